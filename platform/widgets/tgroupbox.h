@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/widgets/tcontrol.h"
+
+#include <QGroupBox>
+
+#include <string>
+
+// A framed container with a caption in its top edge.
+class TGroupBox : public QGroupBox, public TControl {
+    Q_OBJECT
+
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+
+    [[nodiscard]] std::string Caption() const;
+    void SetCaption(const std::string& cp1252Caption);
+};

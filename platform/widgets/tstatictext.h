@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/widgets/tcustomlabel.h"
+
+// A fixed box of text with a thin single-line border; it wraps at blanks,
+// cannot be edited and is skipped by Tab.
+class TStaticText : public TCustomLabel {
+    Q_OBJECT
+
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+};

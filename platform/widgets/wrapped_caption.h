@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTextLayout>
+
+class QFont;
+class QPainter;
+class QRect;
+class QString;
+
+// A caption laid out as a label shows it: "&&" shows one "&", a single "&"
+// underlines the next character; with wrapping, lines break at blanks and a
+// word longer than the width breaks inside the width.
+class WrappedCaption {
+public:
+    WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width);
+
+    // Draws the lines from the top-left corner of the box, clipped to it.
+    void Draw(QPainter& painter, const QRect& box) const;
+
+    [[nodiscard]] int LineCount() const;
+    // The width of the widest line and the height of all lines.
+    [[nodiscard]] QSizeF Size() const;
+    // The caption as shown, without its accelerator marks.
+    [[nodiscard]] QString ShownText() const;
+
+private:
+    QTextLayout layout_;
+};
