@@ -3,25 +3,53 @@
 
 #include <QFontDatabase>
 
+#include <array>
+#include <span>
+
 namespace {
 
-// The named face if installed, else its stand-in.
-QString FamilyFor(Face face)
+// A face that can stand in for a designed face, and how much to narrow it
+// (in percent) so that texts take about the designed widths.
+struct StandIn {
+    const char* family;
+    int stretch;
+};
+
+// Verdana: DejaVu Sans comes from the same family of wide screen faces and
+// sets the window's texts within about 2 % of Verdana's widths.
+constexpr std::array VerdanaStandIns{StandIn{"DejaVu Sans", 100}};
+
+// MS Sans Serif is a narrow bitmap face. Liberation Sans at 11 pixels is
+// about 4 % wider, so it is narrowed to 96 %; DejaVu Sans, which is always
+// there, needs 85 %.
+constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 96},
+                                         StandIn{"DejaVu Sans", 85}};
+
+// The designed face if installed, else the first stand-in at hand.
+StandIn FaceInUse(Face face)
 {
-    const QString designed = face == Face::Verdana ? QStringLiteral("Verdana")
-                                                   : QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(designed))
-        return designed;
-    return QStringLiteral("DejaVu Sans");
+    const bool verdana = face == Face::Verdana;
+    const char* designed = verdana ? "Verdana" : "MS Sans Serif";
+    if (QFontDatabase::hasFamily(QString::fromLatin1(designed)))
+        return {designed, 100};
+    const auto& standIns = verdana ? std::span<const StandIn>(VerdanaStandIns)
+                                   : std::span<const StandIn>(MsSansSerifStandIns);
+    for (const StandIn& standIn : standIns) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(standIn.family)))
+            return standIn;
+    }
+    return standIns.back();
 }
 
 } // namespace
 
 QFont MakeFont(Face face, int pixelHeight, bool bold)
 {
-    QFont font(FamilyFor(face));
+    const StandIn inUse = FaceInUse(face);
+    QFont font(QString::fromLatin1(inUse.family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    font.setStretch(inUse.stretch);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
