@@ -49,17 +49,24 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void TypeCharacter(QChar character);
-    void EmptyPositions(int first, int count);
+    // Types the characters one by one from the cursor; what is refused beeps.
+    void Type(const QString& characters);
+    // Puts a digit at the cursor, or into the first of several selected
+    // positions after emptying them; false for anything else or past the end.
+    [[nodiscard]] bool PutCharacter(QChar character);
+    // Empties the selected positions, or the one before (Backspace) or at the cursor.
     void Erase(bool backwards);
     void Cut();
-    void Copy() const;
     void Paste();
-    void Restore();
-    // Puts the user's new content in place, sets the mark and runs OnChange.
-    void UserEdit(const QString& positions, int cursor);
+    // Brings back the content held when the user moved in and clears the mark;
+    // true when the content changed.
+    bool Restore();
+    void Show(const QString& content, int cursor);
+    // Sets the mark and runs OnChange when the user's action changed the content.
+    void UserChanged(const QString& before);
     [[nodiscard]] bool Refuses() const;
 
     bool modified_ = false;
+    bool returningFocus_ = false;
     QString restoreContent_;
 };

@@ -42,7 +42,6 @@ private:
     void ShowPageByUser(int index);
     void ShowPage(int index, Mover mover);
     void FocusFirstControlOf(QWidget& page);
-    void UpdateTabs();
     void PlaceChildren();
 
     PageTabBar* tabBar_;

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/cp1252_text.h"
+
+#include "platform/cp1252.h"
+
+#include <QList>
+
+QString Cp1252ToQString(const std::string& cp1252Text)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(cp1252Text.size()));
+    for (const char byte : cp1252Text) {
+        // Every Windows-1252 character lies in the Basic Multilingual Plane.
+        text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
+    }
+    return text;
+}
+
+std::string QStringToCp1252(const QString& text)
+{
+    std::string bytes;
+    for (const char32_t character : text.toUcs4()) {
+        bytes.push_back(static_cast<char>(UnicodeToCp1252(character).value_or('?')));
+    }
+    return bytes;
+}
+
+QString KeepCp1252(const QString& input)
+{
+    QString kept;
+    for (const char32_t character : input.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (UnicodeToCp1252(character)) {
+            kept.append(QChar(static_cast<char16_t>(character)));
+        }
+    }
+    return kept;
+}

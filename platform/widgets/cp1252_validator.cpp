@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/cp1252_validator.h"
+
+#include "platform/widgets/cp1252_text.h"
+
+#include <algorithm>
+
+Cp1252Validator::Cp1252Validator(QObject* parent)
+    : QValidator(parent)
+{
+}
+
+QValidator::State Cp1252Validator::validate(QString& input, int& position) const
+{
+    position = static_cast<int>(KeepCp1252(input.left(position)).size());
+    input = KeepCp1252(input);
+    position = std::min(position, static_cast<int>(input.size()));
+    return Acceptable;
+}

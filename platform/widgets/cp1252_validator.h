@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QValidator>
+
+// Lets into a line edit only what Windows-1252 can hold, NFC-normalised.
+class Cp1252Validator : public QValidator {
+    Q_OBJECT
+
+public:
+    explicit Cp1252Validator(QObject* parent);
+
+    State validate(QString& input, int& position) const override;
+};

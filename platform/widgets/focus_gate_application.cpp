@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/focus_gate_application.h"
+
+#include "platform/widgets/tapplication.h"
+#include "platform/widgets/tcontrol.h"
+
+#include <QWidget>
+
+namespace {
+
+// The widget that a press on the given one gives the focus to, as Qt chooses
+// it: the first enabled widget upwards in the window that takes focus by click.
+[[nodiscard]] QWidget* ClickFocusTaker(QWidget& pressed)
+{
+    for (QWidget* widget = &pressed; widget != nullptr; widget = widget->parentWidget()) {
+        QWidget* target = widget;
+        while (target->focusProxy() != nullptr) {
+            target = target->focusProxy();
+        }
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
+            && (target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            return target;
+        }
+        if (widget->isWindow()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FocusGateApplication::FocusGateApplication(int& argc, char** argv, TApplication& application)
+    : QApplication(argc, argv)
+    , application_(application)
+{
+}
+
+bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && receiver->isWidgetType()
+        && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
+        return true;
+    }
+    return QApplication::notify(receiver, event);
+}
+
+bool FocusGateApplication::FocusMayLeaveFor(QWidget& pressed)
+{
+    QWidget* const taker = ClickFocusTaker(pressed);
+    QWidget* const focused = pressed.window()->focusWidget();
+    TControl* const holder = TControl::Of(focused);
+    if (taker == nullptr || taker == focused || holder == nullptr) {
+        return true;
+    }
+    return application_.Dispatch(holder, [holder](TObject*) { holder->CheckFocusExit(); });
+}

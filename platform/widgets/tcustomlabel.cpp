@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/tcustomlabel.h"
+
+#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/wrapped_caption.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TCustomLabel::TCustomLabel(QWidget* parent)
+    : QLabel(parent)
+    , TControl(static_cast<QWidget&>(*this))
+{
+    setTextFormat(Qt::PlainText);
+}
+
+std::string TCustomLabel::Caption() const
+{
+    return caption_;
+}
+
+void TCustomLabel::SetCaption(const std::string& cp1252Caption)
+{
+    if (cp1252Caption == caption_) {
+        return;
+    }
+    caption_ = cp1252Caption;
+    // QLabel's own text is what accessibility reads; the painting is ours.
+    setText(Layout().ShownText());
+    LayoutChanged();
+    update();
+}
+
+bool TCustomLabel::WordWrap() const
+{
+    return wordWrap_;
+}
+
+void TCustomLabel::SetWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    LayoutChanged();
+    update();
+}
+
+WrappedCaption TCustomLabel::Layout() const
+{
+    return WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width());
+}
+
+void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QWidget* const parent = parentWidget();
+    const QColor background = parent != nullptr ? parent->palette().color(parent->backgroundRole())
+                                                : palette().color(QPalette::Button);
+    painter.fillRect(rect(), background);
+    drawFrame(&painter);
+    painter.setPen(palette().color(foregroundRole()));
+    Layout().Draw(painter, contentsRect());
+}
+
+void TCustomLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        LayoutChanged();
+    }
+}
+
+void TCustomLabel::LayoutChanged()
+{
+}

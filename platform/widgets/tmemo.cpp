@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/tmemo.h"
+
+#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/tapplication.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+[[nodiscard]] bool IsLineBreak(QChar character)
+{
+    return character == u'\n' || character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
+}
+
+// The length as Text counts it: a line break is two characters, "\r\n".
+[[nodiscard]] int CountedLength(const QString& text)
+{
+    int length = 0;
+    for (const QChar character : text) {
+        length += IsLineBreak(character) ? 2 : 1;
+    }
+    return length;
+}
+
+// The leading characters of the text that fit into room counted characters.
+[[nodiscard]] QString FittingStart(const QString& text, int room)
+{
+    qsizetype taken = 0;
+    for (; taken < text.size(); ++taken) {
+        room -= IsLineBreak(text.at(taken)) ? 2 : 1;
+        if (room < 0) {
+            break;
+        }
+    }
+    return text.left(taken);
+}
+
+// Text from the user with every kind of line break as one "\n".
+[[nodiscard]] QString WithPlainLineBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , TControl(static_cast<QWidget&>(*this))
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { UserTextChanged(); });
+}
+
+std::string TMemo::Text() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return QStringToCp1252(text);
+}
+
+void TMemo::SetText(const std::string& cp1252Text)
+{
+    if (cp1252Text == Text()) {
+        return;
+    }
+    {
+        const QSignalBlocker blocker(this);
+        setPlainText(WithPlainLineBreaks(Cp1252ToQString(cp1252Text)));
+    }
+    lastText_ = Text();
+    if (OnChange) {
+        OnChange(this);
+    }
+}
+
+int TMemo::MaxLength() const
+{
+    return maxLength_;
+}
+
+void TMemo::SetMaxLength(int maxLength)
+{
+    maxLength_ = maxLength;
+}
+
+bool TMemo::WordWrap() const
+{
+    return lineWrapMode() == QPlainTextEdit::WidgetWidth;
+}
+
+void TMemo::SetWordWrap(bool wordWrap)
+{
+    setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle scrollBars)
+{
+    const bool horizontal = scrollBars == TScrollStyle::ssHorizontal || scrollBars == TScrollStyle::ssBoth;
+    const bool vertical = scrollBars == TScrollStyle::ssVertical || scrollBars == TScrollStyle::ssBoth;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        InsertUserText(QStringLiteral("\n"));
+        return;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint()) {
+        InsertUserText(typed);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    InsertUserText(event->commitString());
+    event->accept();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText()) {
+        InsertUserText(source->text());
+    }
+}
+
+void TMemo::InsertUserText(const QString& input)
+{
+    QTextCursor cursor = textCursor();
+    QString text = KeepCp1252(WithPlainLineBreaks(input));
+    if (maxLength_ > 0) {
+        const int held = CountedLength(document()->toRawText()) - CountedLength(cursor.selectedText());
+        text = FittingStart(text, maxLength_ - held);
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TMemo::UserTextChanged()
+{
+    std::string text = Text();
+    if (text == lastText_) {
+        return;
+    }
+    lastText_ = std::move(text);
+    TApplication::Instance().Dispatch(this, OnChange);
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/tpagecontrol.h"
+
+#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/page_tab_bar.h"
+#include "platform/widgets/tapplication.h"
+#include "platform/widgets/ttabsheet.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+
+TPageControl::TPageControl(QWidget* parent)
+    : QWidget(parent)
+    , TControl(static_cast<QWidget&>(*this))
+    , tabBar_(new PageTabBar(this))
+    , stack_(new QStackedWidget(this))
+{
+    stack_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    stack_->setLineWidth(2);
+    stack_->setContentsMargins(2, 2, 2, 2);
+    setFocusProxy(tabBar_);
+    connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { ShowPageByUser(index); });
+    // The pages follow the tabs, whatever moved them.
+    connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+    PlaceChildren();
+}
+
+void TPageControl::AddPage(TTabSheet* page)
+{
+    stack_->addWidget(page);
+    tabBar_->addTab(Cp1252ToQString(page->Caption()));
+    connect(page, &TTabSheet::captionChanged, this, [this, page] {
+        tabBar_->setTabText(stack_->indexOf(page), Cp1252ToQString(page->Caption()));
+        PlaceChildren();
+    });
+    PlaceChildren();
+}
+
+int TPageControl::PageCount() const
+{
+    return stack_->count();
+}
+
+TTabSheet* TPageControl::Page(int index) const
+{
+    return static_cast<TTabSheet*>(stack_->widget(index));
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    return static_cast<TTabSheet*>(stack_->currentWidget());
+}
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    const int index = stack_->indexOf(page);
+    if (index >= 0) {
+        ShowPage(index, Mover::Program);
+    }
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool next = event->key() == Qt::Key_Tab && modifiers == Qt::ControlModifier;
+    const bool previous = (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Tab)
+                          && modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if ((!next && !previous) || PageCount() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = next ? 1 : PageCount() - 1;
+    ShowPageByUser((tabBar_->currentIndex() + step) % PageCount());
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceChildren();
+}
+
+void TPageControl::ShowPageByUser(int index)
+{
+    TApplication::Instance().Dispatch(this, [this, index](TObject*) { ShowPage(index, Mover::User); });
+}
+
+void TPageControl::ShowPage(int index, Mover mover)
+{
+    if (index == tabBar_->currentIndex()) {
+        return;
+    }
+    QWidget* const focused = window()->focusWidget();
+    QWidget* const oldPage = stack_->currentWidget();
+    const bool focusOnOldPage = focused != nullptr && oldPage != nullptr && oldPage->isAncestorOf(focused);
+    if (focusOnOldPage) {
+        if (TControl* const holder = TControl::Of(focused)) {
+            // The user's change ends when the control refuses. A change made by
+            // the program never fails: the reset brings page 1 to the front as its
+            // first action and must reach its start state even while the masked
+            // edit holds a change it would refuse, so the control drops that
+            // change as Esc would and lets the focus go.
+            if (mover == Mover::User) {
+                holder->CheckFocusExit();
+            } else {
+                holder->DiscardRefusedChange();
+            }
+        }
+        // The old page is hidden next; until the new page takes the focus it waits on the tabs.
+        tabBar_->setFocus(Qt::OtherFocusReason);
+    }
+    tabBar_->setCurrentIndex(index);
+    if (focusOnOldPage) {
+        FocusFirstControlOf(*stack_->widget(index));
+    }
+}
+
+void TPageControl::FocusFirstControlOf(QWidget& page)
+{
+    for (QWidget* candidate = page.nextInFocusChain(); candidate != &page; candidate = candidate->nextInFocusChain()) {
+        if (page.isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && candidate->focusProxy() == nullptr && candidate->isEnabled() && candidate->isVisibleTo(&page)) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TPageControl::PlaceChildren()
+{
+    const int tabHeight = tabBar_->sizeHint().height();
+    tabBar_->setGeometry(0, 0, width(), tabHeight);
+    stack_->setGeometry(0, tabHeight, width(), height() - tabHeight);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/ttabsheet.h"
+
+#include "platform/widgets/tpagecontrol.h"
+
+TTabSheet::TTabSheet(TPageControl* pageControl)
+    : QWidget(nullptr)
+    , TControl(static_cast<QWidget&>(*this))
+    , pageControl_(pageControl)
+{
+    pageControl_->AddPage(this);
+}
+
+std::string TTabSheet::Caption() const
+{
+    return caption_;
+}
+
+void TTabSheet::SetCaption(const std::string& cp1252Caption)
+{
+    if (cp1252Caption == caption_) {
+        return;
+    }
+    caption_ = cp1252Caption;
+    emit captionChanged();
+}
+
+TPageControl* TTabSheet::PageControl() const
+{
+    return pageControl_;
+}
