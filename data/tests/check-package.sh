@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree, checks its control fields and
 # contents, unpacks it into a scratch root and starts the program from there.
-# Usage: check-package.sh BUILD_DIR WORK_DIR APP_ID VERSION PROGRAM
+# Usage: check-package.sh BUILD_DIR WORK_DIR APP_ID VERSION PROGRAM RUNTIME_PACKAGE...
 set -eu
 build=$1 work=$2 app_id=$3 version=$4 program=$5
+shift 5
+runtime_packages=$*
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -28,7 +30,7 @@ esac
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 depends=$(field Depends)
 # libqt6widgets6 comes from dpkg-shlibdeps, the others are declared by name.
-for package in libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
+for package in libqt6widgets6 $runtime_packages; do
     case ", $depends," in
         *", $package "*|*", $package,"*) ;;
         *) fail "Depends lacks $package: $depends" ;;
