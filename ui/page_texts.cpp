@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/page_texts.h"
+
+#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/tlabel.h"
+#include "ui/extra_page.h"
+#include "ui/page_texts_pages.h"
+#include "ui/page_texts_pieces.h"
+#include "ui/tform1.h"
+
+#include <QPalette>
+
+namespace {
+
+[[nodiscard]] QColor ColourOf(TextColour colour)
+{
+    switch (colour) {
+    case TextColour::Black:
+        return Qt::black;
+    case TextColour::Red:
+        return Qt::red;
+    case TextColour::Blue:
+        return Qt::blue;
+    case TextColour::WindowText:
+        break;
+    }
+    return {};
+}
+
+TLabel* CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& spec)
+{
+    auto* label = new TLabel(&parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setFont(MakeFont(spec.font.face, spec.font.pixelHeight, spec.font.bold));
+    if (spec.colour != TextColour::WindowText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ColourOf(spec.colour));
+        label->setPalette(palette);
+    }
+    label->SetWordWrap(spec.box != LabelBox::FitsText);
+    label->SetAutoSize(spec.box != LabelBox::FixedWrapped);
+    // A wrapped label keeps this width; one that fits its text takes the size of it.
+    label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    label->SetCaption(QStringToCp1252(QString::fromUtf8(spec.text)));
+    if (spec.member != nullptr)
+        form.*spec.member = label;
+    return label;
+}
+
+// Builds the labels of one parent in its drawing order, with the window's
+// own labels at their places, then lays the parent's other controls above.
+void AddTexts(TForm1& form, const ParentTexts& texts)
+{
+    QWidget& parent = *texts.parent;
+    for (const StackedLabel& entry : texts.labels) {
+        if (const auto* spec = std::get_if<StaticLabel>(&entry))
+            CreateLabel(form, parent, *spec);
+        else
+            (form.*std::get<FormLabel>(entry))->raise();
+    }
+    const QObjectList children = parent.children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && qobject_cast<TLabel*>(control) == nullptr)
+            control->raise();
+    }
+}
+
+} // namespace
+
+void AddPageTexts(TForm1& form)
+{
+    for (const ParentTexts& texts : WalkThroughTexts(form))
+        AddTexts(form, texts);
+    AddTexts(form, ExtraPageTexts(form));
+    PlacePieces(form, WalkThroughPieces());
+    PlacePieces(form, ExtraPagePieces());
+    FillExtraPageEdits(form);
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/page_texts_table.h"
+
+#include <span>
+
+class QWidget;
+
+// Moves each piece of a composed line to its place in the line, measured with
+// the widths of the face the line is shown in.
+void PlacePieces(const QWidget& window, std::span<const ComposedPiece> pieces);
