@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window: its frame, the page control and the reset on creation.
+
+#include "ui/tform1.h"
+
+#include "ui/control_placement.h"
+#include "ui/fonts.h"
+
+#include "platform/widgets/tbutton.h"
+#include "platform/widgets/tpagecontrol.h"
+#include "platform/widgets/ttabsheet.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ClientWidth = 701;
+constexpr int ClientHeight = 589;
+
+} // namespace
+
+TForm1::TForm1(RandomSource& random, DemoState& state)
+    : random_(random)
+    , demo_(state)
+{
+    BuildWindow();
+    BuildPages();
+    BuildKeyPage();
+    BuildSenderPage();
+    BuildReceiverPage();
+    BuildExtraPage();
+    BuildNewButton();
+    BindEvents();
+}
+
+void TForm1::BuildWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    SetCaption(FormText("RSA Chiffrierverfahren"));
+    setFont(MakeFont(Face::MsSansSerif, 11));
+    // A single fixed border: the size cannot be dragged; the title bar keeps
+    // its minimise and maximise buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    SetClientSize(ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth, ClientHeight);
+}
+
+void TForm1::BuildPages()
+{
+    PageControl1 = new TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // The page control fills the client area.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+
+    const auto addPage = [this](const char* name, const char* caption) {
+        auto* page = new TTabSheet(PageControl1);
+        page->setObjectName(QString::fromLatin1(name));
+        page->SetCaption(FormText(caption));
+        return page;
+    };
+    tab_Empfanger1 = addPage("tab_Empfanger1", "Empfänger");
+    tab_Absender = addPage("tab_Absender", "Absender");
+    tab_Empfanger2 = addPage("tab_Empfanger2", "Empfänger");
+    tab_Extra = addPage("tab_Extra", "&Extra");
+    tab_Absender->setFont(MakeFont(Face::Verdana, 13));
+    tab_Empfanger2->setFont(MakeFont(Face::Verdana, 13));
+    // As loaded, the Extra page is in front; the reset brings page 1 forward.
+    PageControl1->SetActivePage(tab_Extra);
+}
+
+void TForm1::BuildNewButton()
+{
+    // Over the right end of the tab row, where no tab is.
+    btnNeu = PlaceControl<TButton>(this, "btnNeu", {624, 2, 75, 17},
+                                   MakeFont(Face::MsSansSerif, 11));
+    btnNeu->SetCaption(FormText("&Neu"));
+    btnNeu->raise();
+}
