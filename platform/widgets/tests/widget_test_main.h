@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/widgets/tapplication.h"
+
+#include <QTest>
+
+// Runs a QtTest class under the program's application object.
+template <class Test>
+int RunWidgetTest(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
