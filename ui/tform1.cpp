@@ -5,6 +5,7 @@
 
 #include "ui/control_placement.h"
 #include "ui/fonts.h"
+#include "ui/page_texts.h"
 
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tpagecontrol.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(RandomSource& random, DemoState& state)
     BuildReceiverPage();
     BuildExtraPage();
     BuildNewButton();
+    AddPageTexts(*this);
     BindEvents();
 }
 
