@@ -4,6 +4,7 @@
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/edit_mask_failure.h"
 #include "platform/widgets/tapplication.h"
+#include "platform/widgets/typed_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -145,10 +146,10 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
             }
             break;
         default:
-            if (event->text().isEmpty() || !event->text().front().isPrint()) {
-                event->ignore();
+            if (const QString typed = TypedText(*event); !typed.isEmpty()) {
+                Type(typed);
             } else {
-                Type(event->text());
+                event->ignore();
             }
             break;
         }

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tapplication.h"
+#include "platform/widgets/typed_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -120,8 +121,8 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         InsertUserText(QStringLiteral("\n"));
         return;
     }
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint()) {
+    const QString typed = TypedText(*event);
+    if (!typed.isEmpty()) {
         InsertUserText(typed);
         return;
     }
@@ -148,7 +149,13 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 void TMemo::InsertUserText(const QString& input)
 {
     QTextCursor cursor = textCursor();
-    QString text = KeepCp1252(WithPlainLineBreaks(input));
+    QString composed = input;
+    if (!cursor.hasSelection() && cursor.position() > 0 && !input.isEmpty() && input.front().isMark()) {
+        // A combining mark composes with the character before it.
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        composed.prepend(cursor.selectedText());
+    }
+    QString text = KeepCp1252(WithPlainLineBreaks(composed));
     if (maxLength_ > 0) {
         const int held = CountedLength(document()->toRawText()) - CountedLength(cursor.selectedText());
         text = FittingStart(text, maxLength_ - held);

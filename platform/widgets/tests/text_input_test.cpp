@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widget_test_main.h"
+
+#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/tmemo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <ranges>
+#include <string>
+
+namespace {
+
+constexpr int PlainTextLimit = 400;
+
+// The Windows-1252 bytes of a UTF-8 literal.
+[[nodiscard]] std::string Cp1252(const char* utf8)
+{
+    return QStringToCp1252(QString::fromUtf8(utf8));
+}
+
+// Types the text key by key; "\n" is the Enter key.
+void Type(QWidget& widget, const QString& text)
+{
+    for (const QString& character : text.toUcs4() | std::views::transform([](char32_t c) { return QString::fromUcs4(&c, 1); })) {
+        if (character == u'\n') {
+            QTest::keyClick(&widget, Qt::Key_Return);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+}
+
+} // namespace
+
+// What the user can bring into a memo and an edit box, and what a step's
+// SetText raises.
+class TextInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void memoTakesAtMostItsLimit_data();
+    void memoTakesAtMostItsLimit();
+    void memoWithoutLimitTakesEverything();
+    void keepsOnlyWindows1252_data();
+    void keepsOnlyWindows1252();
+    void memoTextJoinsLinesWithCrLf();
+    void setTextRaisesChangeNestedOnlyOnDifference();
+    void userEditRaisesChange();
+};
+
+void TextInputTest::memoTakesAtMostItsLimit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("textLength");
+
+    const QString twoBreaks = QStringLiteral("a\nb\n");
+    QTest::newRow("typing stops at the limit") << QString(398, u'x') << QString() << "abcd" << PlainTextLimit;
+    QTest::newRow("two line breaks leave room for 396") << twoBreaks << QString() << QString(400, u'y') << PlainTextLimit;
+    QTest::newRow("enter needs room for two") << QString(399, u'x') << QString() << "\n" << 399;
+    QTest::newRow("paste of 500 inserts the first 400") << QString() << QString(500, u'z') << QString() << PlainTextLimit;
+    QTest::newRow("paste fills up the rest") << QString(390, u'x') << QString(20, u'z') << QString() << PlainTextLimit;
+}
+
+void TextInputTest::memoTakesAtMostItsLimit()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(int, textLength);
+
+    TMemo memo;
+    memo.SetMaxLength(PlainTextLimit);
+    memo.show();
+    Type(memo, start);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&memo, QKeySequence::Paste);
+    }
+    Type(memo, typed);
+
+    const std::string text = memo.Text();
+    QCOMPARE(static_cast<int>(text.size()), textLength);
+    const std::string expectedStart = QString(start).replace(u'\n', QStringLiteral("\r\n")).toStdString();
+    QCOMPARE(text.substr(0, expectedStart.size()), expectedStart);
+    QCOMPARE(text.substr(expectedStart.size()), (pasted + typed).left(textLength - static_cast<int>(expectedStart.size())).toStdString());
+}
+
+void TextInputTest::memoWithoutLimitTakesEverything()
+{
+    TMemo memo;
+    QApplication::clipboard()->setText(QString(1000, u'z'));
+    QTest::keySequence(&memo, QKeySequence::Paste);
+
+    QCOMPARE(memo.Text(), std::string(1000, 'z'));
+}
+
+void TextInputTest::keepsOnlyWindows1252_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<std::string>("text");
+
+    QTest::newRow("euro sign is Windows-1252") << QStringLiteral("5 €") << Cp1252("5 €");
+    QTest::newRow("umlauts and sharp s") << QStringLiteral("Grüße") << Cp1252("Grüße");
+    QTest::newRow("l with stroke never enters") << QStringLiteral("łódź") << Cp1252("ód");
+    QTest::newRow("emoji never enters") << QStringLiteral("a\U0001F600b") << std::string("ab");
+    QTest::newRow("combining diaeresis composes") << QStringLiteral("u\u0308ber") << Cp1252("über");
+}
+
+void TextInputTest::keepsOnlyWindows1252()
+{
+    QFETCH(QString, input);
+    QFETCH(std::string, text);
+
+    TMemo memo;
+    TEdit edit;
+    QApplication::clipboard()->setText(input);
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    QCOMPARE(memo.Text(), text);
+    QCOMPARE(edit.Text(), text);
+
+    memo.SetText("");
+    edit.SetText("");
+    Type(memo, input);
+    Type(edit, input);
+    QCOMPARE(memo.Text(), text);
+    QCOMPARE(edit.Text(), text);
+}
+
+void TextInputTest::memoTextJoinsLinesWithCrLf()
+{
+    TMemo memo;
+    memo.resize(60, 100);
+    memo.show();
+    Type(memo, QStringLiteral("eine lange Zeile, die umbricht\nzwei\u00A0"));
+
+    QCOMPARE(memo.Text(), Cp1252("eine lange Zeile, die umbricht\r\nzwei\u00A0"));
+    memo.SetText("a\r\nb");
+    QCOMPARE(memo.blockCount(), 2);
+    QCOMPARE(memo.Text(), std::string("a\r\nb"));
+}
+
+void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference()
+{
+    TMemo memo;
+    int changes = 0;
+    std::string seen;
+    memo.OnChange = [&](TObject* sender) {
+        ++changes;
+        seen = static_cast<TMemo*>(sender)->Text();
+    };
+
+    memo.SetText("");
+    QCOMPARE(changes, 0);
+    memo.SetText("Hallo");
+    // Nested: the handler ran before SetText returned, once.
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, std::string("Hallo"));
+    memo.SetText("Hallo");
+    QCOMPARE(changes, 1);
+}
+
+void TextInputTest::userEditRaisesChange()
+{
+    TMemo memo;
+    std::vector<std::string> seen;
+    memo.OnChange = [&](TObject*) { seen.push_back(memo.Text()); };
+
+    QTest::keyClicks(&memo, "ab");
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    Type(memo, QStringLiteral("ł"));
+
+    QCOMPARE(seen, (std::vector<std::string>{"a", "ab", "a"}));
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<TextInputTest>(argc, argv);
+}
+
+#include "text_input_test.moc"
