@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "demo/demo_state.h"
+#include "platform/widgets/tests/failure_recorder.h"
+#include "scripted_random_source.h"
+#include "ui/tform1.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+// The program's window on the offscreen screen, created as at start-up, with
+// the key fixed by scripted draws and the failure box replaced by a recorder.
+// The actions are those of a user: mouse clicks and typed keys.
+class WindowUnderTest {
+public:
+    WindowUnderTest();
+    ~WindowUnderTest();
+    WindowUnderTest(const WindowUnderTest&) = delete;
+    WindowUnderTest& operator=(const WindowUnderTest&) = delete;
+
+    [[nodiscard]] TForm1& Form() { return *form_; }
+    [[nodiscard]] DemoState& Demo() { return demo_; }
+    [[nodiscard]] ScriptedRandomSource& Random() { return random_; }
+    [[nodiscard]] const QStringList& Failures() const { return failures_.Texts(); }
+
+    void Click(QWidget* control);
+    void Type(QWidget* control, const QString& keys);
+    // Clicks "&Neu".
+    void New();
+    // Clicks the tab of a page, counted from 0.
+    void ShowPage(int index);
+    // The key step with the key the draws give (indexes of p and q in the
+    // prime table, then E).
+    void ChooseKey(int pIndex, int qIndex, int e);
+    // Types a text into the memo reached by the contact step.
+    void TypeText(const QString& text);
+    // The encode, split, encryption and send steps.
+    void Send();
+    // A click into the D field, then the digits typed.
+    void TypeD(const QString& digits);
+
+    // What differs from the start state of the window.
+    [[nodiscard]] QStringList StartStateDifferences() const;
+    // The step controls that are enabled, in the order of the walk-through.
+    [[nodiscard]] QStringList EnabledStepControls() const;
+
+private:
+    ScriptedRandomSource random_;
+    DemoState demo_;
+    FailureRecorder failures_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// A control's text as the test compares it.
+[[nodiscard]] QString Shown(const std::string& cp1252Text);
