@@ -22,6 +22,13 @@ TestForm::TestForm()
     , Edit(new TEdit(ExtraPage))
     , NewButton(new TButton(this))
 {
+    // Names, so that a test can tell which control has the focus.
+    FirstButton->setObjectName("FirstButton");
+    Memo->setObjectName("Memo");
+    MaskEdit->setObjectName("MaskEdit");
+    SecondButton->setObjectName("SecondButton");
+    Edit->setObjectName("Edit");
+    NewButton->setObjectName("NewButton");
     SetClientSize(400, 300);
     Pages->setGeometry(0, 0, 400, 300);
     FirstPage->SetCaption("Erste");

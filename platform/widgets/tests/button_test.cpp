@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_form.h"
+#include "widget_test_main.h"
+
+#include "platform/widgets/tbutton.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+enum class Trigger { MouseClick, Space, Enter, Accelerator };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+// The ways a button's OnClick comes, and that a disabled button gets none.
+class ButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onClick_data();
+    void onClick();
+};
+
+void ButtonTest::onClick_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<bool>("enabled");
+
+    for (const bool enabled : {true, false}) {
+        const char* const state = enabled ? "enabled" : "disabled";
+        QTest::addRow("%s, mouse click", state) << Trigger::MouseClick << enabled;
+        QTest::addRow("%s, space", state) << Trigger::Space << enabled;
+        QTest::addRow("%s, enter", state) << Trigger::Enter << enabled;
+        QTest::addRow("%s, alt+n", state) << Trigger::Accelerator << enabled;
+    }
+}
+
+void ButtonTest::onClick()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(bool, enabled);
+
+    TestForm form;
+    QVERIFY(form.ShowActive());
+    TButton& button = *form.NewButton;
+    int clicks = 0;
+    TObject* sender = nullptr;
+    button.OnClick = [&](TObject* from) {
+        ++clicks;
+        sender = from;
+    };
+    button.setFocus(Qt::OtherFocusReason);
+    button.SetEnabled(enabled);
+
+    switch (trigger) {
+    case Trigger::MouseClick:
+        QTest::mouseClick(&button, Qt::LeftButton);
+        break;
+    case Trigger::Space:
+        QTest::keyClick(&button, Qt::Key_Space);
+        break;
+    case Trigger::Enter:
+        QTest::keyClick(&button, Qt::Key_Return);
+        break;
+    case Trigger::Accelerator:
+        form.FirstButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+        break;
+    }
+
+    if (enabled) {
+        QTRY_COMPARE(clicks, 1);
+        QCOMPARE(sender, &button);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(clicks, 0);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<ButtonTest>(argc, argv);
+}
+
+#include "button_test.moc"

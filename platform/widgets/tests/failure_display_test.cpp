@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "failure_recorder.h"
+#include "widget_test_main.h"
+
+#include "platform/conversion_failure.h"
+#include "platform/widgets/application_title.h"
+#include "platform/widgets/edit_mask_failure.h"
+#include "platform/widgets/focus_failure.h"
+#include "platform/widgets/tform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <new>
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+// The application title and how a failure that ends a handler is shown.
+class FailureDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+    void dispatchShowsFailure_data();
+    void dispatchShowsFailure();
+    void realFailureBox();
+    void createFormRunsOnCreateOnce();
+};
+
+void FailureDisplayTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("installed program") << "/usr/bin/rsa-chiffrierverfahren" << "Rsa-chiffrierverfahren";
+    QTest::newRow("windows path in capitals") << "C:\\x\\RSA.EXE" << "Rsa";
+    QTest::newRow("name before the first dot") << "prog.tar.gz" << "Prog";
+    QTest::newRow("mixed case") << "/opt/Demo/RsaDemo" << "Rsademo";
+    QTest::newRow("dot in a directory name") << "/home/a.b/rsa" << "Rsa";
+}
+
+void FailureDisplayTest::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+
+    QCOMPARE(ApplicationTitle(path), title);
+}
+
+void FailureDisplayTest::dispatchShowsFailure_data()
+{
+    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("conversion failure gets a full stop")
+        << std::function<void()>([] { throw ConversionFailure(""); }) << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("focus failure gets a full stop")
+        << std::function<void()>([] { throw FocusFailure(); })
+        << "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten.";
+    QTest::newRow("refusal ends in a full stop already")
+        << std::function<void()>([] { throw EditMaskFailure(); })
+        << "Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.";
+    QTest::newRow("message ending in a blank stays") << std::function<void()>([] { throw Failure("Fehler "); })
+                                                     << "Fehler ";
+    QTest::newRow("empty message stays empty") << std::function<void()>([] { throw Failure(""); }) << "";
+    QTest::newRow("unexpected exception") << std::function<void()>([] { throw std::bad_alloc(); })
+                                          << "Bei der Ausführung ist ein unerwarteter Fehler aufgetreten.";
+}
+
+void FailureDisplayTest::dispatchShowsFailure()
+{
+    QFETCH(std::function<void()>, handler);
+    QFETCH(QString, text);
+
+    const FailureRecorder failures;
+    bool afterFailure = false;
+    const bool completed = TApplication::Instance().Dispatch(nullptr, [&](TObject*) {
+        handler();
+        afterFailure = true;
+    });
+
+    QVERIFY(!completed);
+    QVERIFY(!afterFailure);
+    QCOMPARE(failures.Texts(), QStringList{text});
+    QCOMPARE(failures.Titles(), QStringList{TApplication::Instance().Title()});
+}
+
+void FailureDisplayTest::realFailureBox()
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+
+    TApplication::Instance().Dispatch(nullptr, [](TObject*) { throw ConversionFailure("x"); });
+
+    QCOMPARE(title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(title, TApplication::Instance().Title());
+    QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void FailureDisplayTest::createFormRunsOnCreateOnce()
+{
+    // A form whose OnCreate sees every control it built.
+    class BuiltForm : public TForm {
+    public:
+        BuiltForm()
+            : child(new QWidget(this))
+        {
+            OnCreate = [this](TObject*) {
+                ++created;
+                childExisted = child != nullptr;
+                shownBefore = isVisible();
+            };
+        }
+        QWidget* child;
+        int created = 0;
+        bool childExisted = false;
+        bool shownBefore = true;
+    };
+
+    BuiltForm& form = TApplication::Instance().CreateForm<BuiltForm>();
+
+    QCOMPARE(form.created, 1);
+    QVERIFY(form.childExisted);
+    QVERIFY(!form.shownBefore);
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<FailureDisplayTest>(argc, argv);
+}
+
+#include "failure_display_test.moc"

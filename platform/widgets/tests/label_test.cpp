@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widget_test_main.h"
+
+#include "platform/widgets/tlabel.h"
+#include "platform/widgets/tstatictext.h"
+#include "platform/widgets/wrapped_caption.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+#include <string>
+
+// How labels and the static text size themselves and lay out their captions.
+class LabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void autoSizeTakesTheTextsSize_data();
+    void autoSizeTakesTheTextsSize();
+    void fixedLabelKeepsItsSize();
+    void wrappingKeepsEveryLineInsideTheBox_data();
+    void wrappingKeepsEveryLineInsideTheBox();
+    void accelerators_data();
+    void accelerators();
+    void paintsOpaqueInParentsBackground();
+};
+
+void LabelTest::autoSizeTakesTheTextsSize_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("measured");
+
+    QTest::newRow("empty text keeps one blank") << "" << " ";
+    QTest::newRow("a number") << "237" << "237";
+    QTest::newRow("a word") << "(MERKEN!)" << "(MERKEN!)";
+}
+
+void LabelTest::autoSizeTakesTheTextsSize()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, measured);
+
+    QWidget parent;
+    TLabel label(&parent);
+    label.resize(200, 100);
+    label.SetCaption("9999");
+    label.SetCaption(caption.toStdString());
+
+    const QFontMetrics metrics(label.font());
+    QCOMPARE(label.width(), metrics.horizontalAdvance(measured));
+    QCOMPARE(label.height(), metrics.height());
+}
+
+void LabelTest::fixedLabelKeepsItsSize()
+{
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.resize(25, 16);
+    label.SetCaption("400 Zeichen");
+
+    QCOMPARE(label.size(), QSize(25, 16));
+    QCOMPARE(label.Caption(), std::string("400 Zeichen"));
+}
+
+void LabelTest::wrappingKeepsEveryLineInsideTheBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("minimumLines");
+
+    QTest::newRow("800 digits without a blank") << QString(800, u'7') << 10;
+    QTest::newRow("block list") << QString(" 60 84 272 272 139").repeated(20) << 5;
+    QTest::newRow("short text") << "Dezimalkette :" << 1;
+}
+
+void LabelTest::wrappingKeepsEveryLineInsideTheBox()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, minimumLines);
+
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetWordWrap(true);
+    label.setGeometry(8, 48, 313, 137);
+    TStaticText staticText(&parent);
+    staticText.setGeometry(8, 24, 313, 129);
+
+    for (TCustomLabel* const shown : {static_cast<TCustomLabel*>(&label), static_cast<TCustomLabel*>(&staticText)}) {
+        shown->SetCaption(caption.toStdString());
+        const WrappedCaption layout = shown->Layout();
+        QVERIFY(layout.LineCount() >= minimumLines);
+        QVERIFY(layout.Size().width() <= shown->contentsRect().width());
+        QCOMPARE(layout.ShownText(), caption);
+    }
+    QCOMPARE(label.size(), QSize(313, 137));
+}
+
+void LabelTest::accelerators_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("double ampersand shows one") << "Ver && Entschlüsselung" << "Ver & Entschlüsselung";
+    QTest::newRow("single ampersand marks the accelerator") << "&Extra" << "Extra";
+    QTest::newRow("ampersand at the end") << "A&" << "A";
+}
+
+void LabelTest::accelerators()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetCaption(caption.toLatin1().toStdString());
+
+    QCOMPARE(label.Layout().ShownText(), shown);
+    QCOMPARE(label.text(), shown);
+}
+
+void LabelTest::paintsOpaqueInParentsBackground()
+{
+    const QColor buttonFace(212, 208, 200);
+    QWidget parent;
+    parent.resize(100, 40);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, buttonFace);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    QWidget covered(&parent);
+    covered.setGeometry(0, 0, 100, 40);
+    palette.setColor(QPalette::Window, Qt::red);
+    covered.setPalette(palette);
+    covered.setAutoFillBackground(true);
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.setGeometry(10, 10, 60, 20);
+    label.SetCaption("1");
+
+    const QImage image = parent.grab().toImage();
+
+    bool textAtTopLeft = false;
+    for (int x = 10; x < 70; ++x) {
+        for (int y = 10; y < 30; ++y) {
+            QVERIFY(image.pixelColor(x, y) != QColor(Qt::red));
+            textAtTopLeft = textAtTopLeft || (x < 20 && y < 26 && image.pixelColor(x, y) != buttonFace);
+        }
+    }
+    QVERIFY(textAtTopLeft);
+    QCOMPARE(image.pixelColor(60, 25), buttonFace);
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<LabelTest>(argc, argv);
+}
+
+#include "label_test.moc"
