@@ -53,7 +53,13 @@ void WindowUnderTest::Click(QWidget* control)
 
 void WindowUnderTest::Type(QWidget* control, const QString& keys)
 {
-    QTest::keyClicks(control, keys);
+    // QTest spells out ASCII keys only; other characters come as key text.
+    for (const QChar character : keys) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(control, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, character, Qt::NoModifier);
+    }
 }
 
 void WindowUnderTest::New()

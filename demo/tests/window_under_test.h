@@ -30,6 +30,7 @@ public:
     [[nodiscard]] const QStringList& Failures() const { return failures_.Texts(); }
 
     void Click(QWidget* control);
+    // Each character typed as one key.
     void Type(QWidget* control, const QString& keys);
     // Clicks "&Neu".
     void New();

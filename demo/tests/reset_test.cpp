@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start state after start-up and after "&Neu" at any point of a walk-through.
+
+#include "window_under_test.h"
+
+#include "platform/widgets/tbutton.h"
+#include "platform/widgets/tests/widget_test_main.h"
+#include "platform/widgets/tlabel.h"
+#include "platform/widgets/tmaskedit.h"
+#include "platform/widgets/tmemo.h"
+#include "platform/widgets/tstatictext.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The steps of one walk-through as a user takes them, with p = 23, q = 29, E = 13.
+const std::vector<std::function<void(WindowUnderTest&)>>& WalkThroughSteps()
+{
+    static const std::vector<std::function<void(WindowUnderTest&)>> steps{
+        [](WindowUnderTest& w) { w.ChooseKey(8, 9, 13); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Kontakt); },
+        [](WindowUnderTest& w) { w.Type(w.Form().memo_Klartext, QStringLiteral("Hallo Welt!")); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Dezimalblock); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Teilen); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Verschlusseln); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Senden); },
+        [](WindowUnderTest& w) { w.TypeD(QStringLiteral("237")); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Entschlusseln); },
+        [](WindowUnderTest& w) { w.Click(w.Form().btn_Klartext); },
+    };
+    return steps;
+}
+
+// b^e mod n by repeated multiplication, to check the window's lists against.
+[[nodiscard]] std::int64_t PowerModulo(std::int64_t b, int e, std::int64_t n)
+{
+    std::int64_t r = 1;
+    for (int i = 0; i < e; ++i)
+        r = r * b % n;
+    return r;
+}
+
+[[nodiscard]] QString BlockList(const std::vector<std::int64_t>& values)
+{
+    QString list;
+    for (const std::int64_t value : values)
+        list += QStringLiteral(" %1").arg(value);
+    return list;
+}
+
+} // namespace
+
+class ResetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsPageOneInTheStartState();
+    void newLeadsToTheStartStateAndANewWalkThrough_data();
+    void newLeadsToTheStartStateAndANewWalkThrough();
+    void altNWhileTheDFieldHoldsAnUncheckedDigit();
+};
+
+void ResetTest::startUpShowsPageOneInTheStartState()
+{
+    WindowUnderTest w;
+    TForm1& f = w.Form();
+    QCOMPARE(f.windowTitle(), "RSA Chiffrierverfahren");
+    QCOMPARE(f.size(), QSize(701, 589));
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    const QStringList differences = w.StartStateDifferences();
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    QCOMPARE(w.Failures(), QStringList());
+}
+
+void ResetTest::newLeadsToTheStartStateAndANewWalkThrough_data()
+{
+    QTest::addColumn<int>("stepsTaken");
+    QTest::addColumn<int>("pageInFront");
+    for (int steps = 0; steps <= static_cast<int>(WalkThroughSteps().size()); ++steps) {
+        const int page = steps % 4;
+        QTest::addRow("after %d steps, page %d", steps, page + 1) << steps << page;
+    }
+}
+
+void ResetTest::newLeadsToTheStartStateAndANewWalkThrough()
+{
+    QFETCH(int, stepsTaken);
+    QFETCH(int, pageInFront);
+
+    WindowUnderTest w;
+    TForm1& f = w.Form();
+    for (int step = 0; step < stepsTaken; ++step)
+        WalkThroughSteps()[static_cast<std::size_t>(step)](w);
+    w.ShowPage(pageInFront);
+    w.New();
+    const QStringList differences = w.StartStateDifferences();
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+
+    // A second walk-through with another key (p = 41, q = 37, E = 11, D = 131)
+    // shows only its own values.
+    w.ChooseKey(12, 11, 11);
+    QCOMPARE(Shown(f.lblD->Caption()), "131");
+    w.TypeText(QStringLiteral("Tür 7"));
+    w.Send();
+    const std::vector<std::int64_t> blocks{55, 94, 27, 72, 69};
+    std::vector<std::int64_t> cipher;
+    for (const std::int64_t block : blocks)
+        cipher.push_back(PowerModulo(block, 11, 1517));
+    QCOMPARE(Shown(f.lblCode->Caption()), "5594277269");
+    QCOMPARE(Shown(f.lblBlock->Caption()), BlockList(blocks));
+    QCOMPARE(Shown(f.lblCiffre->Caption()), BlockList(cipher));
+    QCOMPARE(Shown(f.stx_Blocke->Caption()), BlockList(cipher));
+    w.TypeD(QStringLiteral("131"));
+    w.Click(f.btn_Entschlusseln);
+    w.Click(f.btn_Klartext);
+    QCOMPARE(Shown(f.lblDechiffre->Caption()), BlockList(blocks));
+    QCOMPARE(w.Demo().ReceiverChain, "5594277269");
+    QCOMPARE(Shown(f.mem_Klartext2->Text()), "Tür 7");
+    QCOMPARE(w.Failures(), QStringList());
+}
+
+void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
+{
+    WindowUnderTest w;
+    TForm1& f = w.Form();
+    for (const auto& step : WalkThroughSteps()) {
+        if (f.edtD2->Enabled())
+            break;
+        step(w);
+    }
+    // One digit typed: the field's check would refuse to let the focus go.
+    w.TypeD(QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), f.edtD2);
+    QVERIFY(f.edtD2->Modified());
+
+    QTest::keyClick(f.edtD2, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY2(w.StartStateDifferences().isEmpty(),
+                 qPrintable(w.StartStateDifferences().join(QStringLiteral("; "))));
+    QCOMPARE(w.Failures(), QStringList());
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<ResetTest>(argc, argv);
+}
+
+#include "reset_test.moc"
