@@ -19,10 +19,10 @@ struct StandIn {
 // sets the window's texts within about 2 % of Verdana's widths.
 constexpr std::array VerdanaStandIns{StandIn{"DejaVu Sans", 100}};
 
-// MS Sans Serif is a narrow bitmap face. Liberation Sans at 11 pixels is
-// about 4 % wider, so it is narrowed to 96 %; DejaVu Sans, which is always
-// there, needs 85 %.
-constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 96},
+// MS Sans Serif is a narrow bitmap face. Liberation Sans at 11 pixels sets
+// its longest lines up to 6 % wider, so it is narrowed to 95 %; DejaVu Sans,
+// which is always there, needs 85 %.
+constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 95},
                                          StandIn{"DejaVu Sans", 85}};
 
 // The designed face if installed, else the first stand-in at hand.
@@ -51,5 +51,8 @@ QFont MakeFont(Face face, int pixelHeight, bool bold)
     font.setBold(bold);
     font.setStretch(inUse.stretch);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Whole-pixel advances, as the designed faces have on screen: a piece of
+    // text set on its own then lines up exactly with the same text in a line.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

@@ -126,7 +126,8 @@ constexpr std::array ReceiverLiveView{
         Verdana12, WindowText, FixedWrapped, &TForm1::Label48}},
     StackedLabel{StaticLabel{"Label49", 104, 176, 104, 16, "Original Klartext", Verdana13,
         WindowText, FitsText, &TForm1::Label49}},
-    StackedLabel{StaticLabel{"Label46", 24, 336, 273, 41,
+    // Three lines that go on into Label47 at the same line pitch.
+    StackedLabel{StaticLabel{"Label46", 24, 334, 273, 42,
         "Dieses System ist absolut sicher, vorausgesetzt p und q sind groß genug! In diesem "
         "Beispiel ist n viel zu klein, so",
         Verdana12, WindowText, FixedWrapped, &TForm1::Label46}},
