@@ -54,5 +54,7 @@ QFont MakeFont(Face face, int pixelHeight, bool bold)
     // Whole-pixel advances, as the designed faces have on screen: a piece of
     // text set on its own then lines up exactly with the same text in a line.
     font.setHintingPreference(QFont::PreferFullHinting);
+    // No kerning, as on the designed screen: the digit groups keep an even pitch.
+    font.setKerning(false);
     return font;
 }

@@ -6,6 +6,7 @@
 
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,9 +74,10 @@ QPoint PlaceInLine(const ComposedPiece& piece, const CaptionPositions& line, con
     qsizetype blanksTo = blanksFrom;
     while (blanksTo < text.size() && text.at(blanksTo) == u' ')
         ++blanksTo;
+    // Right after its base, a pixel apart where the blanks leave room.
     const QPoint from = line.TopLeftOf(blanksFrom);
     const int spare = line.TopLeftOf(blanksTo).x() - from.x() - label.width();
-    return from + QPoint(spare / 2, -PieceShift);
+    return from + QPoint(std::clamp(spare, 0, 1), -PieceShift);
 }
 
 } // namespace

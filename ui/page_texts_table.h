@@ -49,7 +49,7 @@ using StackedLabel = std::variant<StaticLabel, FormLabel>;
 
 // How a piece of a composed line stands in its line.
 enum class PieceKind {
-    Raised,  // an exponent: 8 pixels higher, centred over a run of blanks
+    Raised,  // an exponent: 8 pixels higher, over a run of blanks right after its base
     Lowered, // a subscript: 8 pixels lower, right after the letter it indexes
     Word,    // a word in another colour, exactly over the same word of the line
 };
