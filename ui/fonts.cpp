@@ -20,10 +20,12 @@ struct StandIn {
 constexpr std::array VerdanaStandIns{StandIn{"DejaVu Sans", 100}};
 
 // MS Sans Serif is a narrow bitmap face. Liberation Sans at 11 pixels sets
-// its longest lines up to 6 % wider, so it is narrowed to 95 %; DejaVu Sans,
-// which is always there, needs 85 %.
-constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 95},
-                                         StandIn{"DejaVu Sans", 85}};
+// its longest lines up to 6 % wider, so it is narrowed; DejaVu Sans, which is
+// always there, even more. With whole-pixel advances the widths change in
+// steps: 93 % and 72 % lie well inside the steps at which the longest lines
+// of the Extra page fit.
+constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 93},
+                                         StandIn{"DejaVu Sans", 72}};
 
 // The designed face if installed, else the first stand-in at hand.
 StandIn FaceInUse(Face face)
