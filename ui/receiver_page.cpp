@@ -6,7 +6,7 @@
 
 #include "ui/control_placement.h"
 #include "ui/fonts.h"
-#include "ui/list_label.h"
+#include "ui/fixed_label.h"
 
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tgroupbox.h"

@@ -5,7 +5,7 @@
 
 #include "ui/control_placement.h"
 #include "ui/fonts.h"
-#include "ui/list_label.h"
+#include "ui/fixed_label.h"
 
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tgroupbox.h"
@@ -31,8 +31,7 @@ void TForm1::BuildSenderPage()
     memo_Klartext->SetMaxLength(PlainTextLimit);
     memo_Klartext->SetScrollBars(TScrollStyle::ssVertical);
     memo_Klartext->SetWordWrap(true);
-    lblzaehler = PlaceControl<TLabel>(gbx_Schritt2, "lblzaehler", {208, 160, 25, 16}, verdana13);
-    lblzaehler->SetAutoSize(false);
+    lblzaehler = PlaceFixedLabel(gbx_Schritt2, "lblzaehler", {208, 160, 25, 16});
 
     btn_Dezimalblock = PlaceControl<TButton>(gbx_Schritt2, "btn_Dezimalblock", {8, 190, 313, 25}, verdana13);
     btn_Dezimalblock->SetCaption(FormText("Klartext zu Dezimalkette"));
