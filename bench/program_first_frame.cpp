@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start-up, line for line as ui/main.cpp does it, ended once the
+// main window has painted its first frame: the figure to hold against the
+// empty window.
+#include "first_frame_quit.h"
+
+#include "demo/demo_state.h"
+#include "platform/random_source.h"
+#include "platform/widgets/tapplication.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    DemoState demo;
+    ClockRandomSource random;
+
+    TApplication application(argc, argv);
+    application.Initialize();
+    const QString iconPath = QStringLiteral(":/icons/mainicon.png");
+    if (QFile::exists(iconPath))
+        QApplication::setWindowIcon(QIcon(iconPath));
+    auto& form = application.CreateForm<TForm1>(random, demo);
+    new FirstFrameQuit(form);
+    return application.Run();
+}

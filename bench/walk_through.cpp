@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "walk_through.h"
+
+#include "platform/widgets/tbutton.h"
+#include "platform/widgets/tmaskedit.h"
+#include "platform/widgets/tmemo.h"
+#include "ui/tform1.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+WalkThrough::WalkThrough(TForm1& form, const std::string& plainText, QString d)
+    : form_(form)
+    , plainText_(QString::fromLatin1(plainText))
+    , d_(std::move(d))
+{
+}
+
+void WalkThrough::Reset()
+{
+    Click(*form_.btnNeu);
+}
+
+void WalkThrough::Perform(Step step)
+{
+    switch (step) {
+    case Step::Key:
+        Click(*form_.btn_pqEn);
+        break;
+    case Step::Contact:
+        Click(*form_.btn_Kontakt);
+        break;
+    case Step::EnterText:
+        Paste(*form_.memo_Klartext, plainText_);
+        break;
+    case Step::Encode:
+        Click(*form_.btn_Dezimalblock);
+        break;
+    case Step::Split:
+        Click(*form_.btn_Teilen);
+        break;
+    case Step::Encrypt:
+        Click(*form_.btn_Verschlusseln);
+        break;
+    case Step::Send:
+        Click(*form_.btn_Senden);
+        break;
+    case Step::EnterD:
+        // The click selects the field's whole content; the digits replace it.
+        Click(*form_.edtD2);
+        Type(*form_.edtD2, d_);
+        break;
+    case Step::Decrypt:
+        Click(*form_.btn_Entschlusseln);
+        break;
+    case Step::Decode:
+        Click(*form_.btn_Klartext);
+        break;
+    }
+}
+
+void WalkThrough::PerformUpTo(Step step)
+{
+    Reset();
+    const auto end = std::find(AllSteps.begin(), AllSteps.end(), step);
+    std::for_each(AllSteps.begin(), end, [this](Step earlier) { Perform(earlier); });
+}
+
+void WalkThrough::PerformAll()
+{
+    Reset();
+    for (const Step step : AllSteps)
+        Perform(step);
+}
+
+void WalkThrough::Click(QWidget& widget)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void WalkThrough::Paste(QWidget& widget, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
+void WalkThrough::Type(QWidget& widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QTest::keyClick(&widget, character.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the real main window on the offscreen platform: building it with its
+// reset, every step of a walk-through at its heaviest, typing, and a whole
+// walk-through. Each figure runs from the user's action to the end of the
+// frame that the action causes; one frame at 60 Hz lasts 16.7 ms.
+#include "scripted_random_source.h"
+#include "walk_through.h"
+
+#include "demo/demo_state.h"
+#include "platform/widgets/tapplication.h"
+#include "platform/widgets/tmemo.h"
+#include "ui/tform1.h"
+
+#include <QTest>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Draws that pick p = 37 and q = 41 (n = 1517) and E = 23, whose D = 1127 is
+// the largest D of all keys.
+const std::vector<int> LargestKeyDraws{11, 12, 23};
+const QString LargestKeyD = QStringLiteral("1127");
+// The largest D the field takes: four million multiplications for 400 blocks.
+const QString LargestFieldD = QStringLiteral("9999");
+
+constexpr int StepIterations = 20;
+constexpr int WholeTextIterations = 5;
+
+// The longest text the memo takes, every character in the alphabet:
+// 800 digits, 400 blocks.
+std::string TextOfLength(std::size_t length)
+{
+    const std::string phrase = "Hallo Welt! ";
+    std::string text;
+    while (text.size() < length)
+        text += phrase;
+    text.resize(length);
+    return text;
+}
+
+const char* StepName(WalkThrough::Step step)
+{
+    switch (step) {
+    case WalkThrough::Step::Key: return "Step/Key";
+    case WalkThrough::Step::Contact: return "Step/Contact";
+    case WalkThrough::Step::EnterText: return "Step/PasteText400";
+    case WalkThrough::Step::Encode: return "Step/Encode400";
+    case WalkThrough::Step::Split: return "Step/Split400";
+    case WalkThrough::Step::Encrypt: return "Step/Encrypt400";
+    case WalkThrough::Step::Send: return "Step/Send400";
+    case WalkThrough::Step::EnterD: return "Step/ClickAndTypeD";
+    case WalkThrough::Step::Decrypt: return "Step/Decrypt400_D1127";
+    case WalkThrough::Step::Decode: return "Step/Decode400";
+    }
+    return "";
+}
+
+// The message of the latest failure the window reported. A walk-through at
+// its heaviest must not fail: a failure makes the figures void.
+std::optional<QString>& LastFailure()
+{
+    static std::optional<QString> message;
+    return message;
+}
+
+// CPU time of this thread. The window does all its work here, painting
+// included, so this figure moves little when other programs load the machine.
+std::chrono::duration<double> ThreadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Times one action per iteration after an untimed preparation. Reports the
+// mean wall time, the slowest iteration and the mean CPU time of the thread.
+void TimeAction(benchmark::State& state, const std::function<void()>& prepare,
+                const std::function<void()>& act)
+{
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    std::chrono::duration<double> slowest{};
+    std::chrono::duration<double> cpu{};
+    for ([[maybe_unused]] auto iteration : state) {
+        prepare();
+        const auto cpuStart = ThreadCpuTime();
+        const auto start = Clock::now();
+        act();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        cpu += ThreadCpuTime() - cpuStart;
+        state.SetIterationTime(elapsed.count());
+        slowest = std::max(slowest, elapsed);
+    }
+    state.counters["slowest_ms"] = Milliseconds(slowest).count();
+    state.counters["thread_cpu_ms"] =
+        Milliseconds(cpu).count() / static_cast<double>(state.iterations());
+    if (LastFailure())
+        state.SkipWithError(LastFailure()->toStdString().c_str());
+}
+
+benchmark::internal::Benchmark* Register(const std::string& name, int iterations,
+                                         std::function<void(benchmark::State&)> run)
+{
+    return benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The one main window, as the program has it, and the walk-throughs that
+// drive it; the building figure builds further windows of its own.
+struct Subjects {
+    TForm1& form;
+    RandomSource& random;
+    WalkThrough& withKeyD;
+    WalkThrough& withFieldD;
+};
+
+void RegisterBenchmarks(const Subjects& subjects)
+{
+    auto& walk = subjects.withKeyD;
+    auto& heaviestWalk = subjects.withFieldD;
+    auto& memo = *subjects.form.memo_Klartext;
+
+    auto& random = subjects.random;
+
+    Register("BuildWindowAndReset", StepIterations, [&random](benchmark::State& state) {
+        DemoState demo;
+        std::unique_ptr<TForm1> built;
+        TimeAction(state, [&built] { built.reset(); }, [&] {
+            built = std::make_unique<TForm1>(random, demo);
+            TApplication::Instance().Dispatch(built.get(), built->OnCreate);
+        });
+    });
+
+    Register("Reset/AfterWholeWalkThrough", StepIterations, [&walk](benchmark::State& state) {
+        TimeAction(state, [&walk] { walk.PerformAll(); }, [&walk] { walk.Reset(); });
+    });
+
+    for (const auto step : WalkThrough::AllSteps) {
+        Register(StepName(step), StepIterations, [&walk, step](benchmark::State& state) {
+            TimeAction(state, [&walk, step] { walk.PerformUpTo(step); },
+                       [&walk, step] { walk.Perform(step); });
+        });
+    }
+    Register("Step/Decrypt400_D9999", StepIterations, [&heaviestWalk](benchmark::State& state) {
+        constexpr auto decrypt = WalkThrough::Step::Decrypt;
+        TimeAction(state, [&heaviestWalk] { heaviestWalk.PerformUpTo(decrypt); },
+                   [&heaviestWalk] { heaviestWalk.Perform(decrypt); });
+    });
+
+    Register("Typing/OneCharacterAt399", StepIterations, [&walk, &memo](benchmark::State& state) {
+        const QString almostFull = QString::fromLatin1(TextOfLength(MaxBlocks - 1));
+        TimeAction(state,
+                   [&] {
+                       walk.PerformUpTo(WalkThrough::Step::EnterText);
+                       walk.Paste(memo, almostFull);
+                   },
+                   [&] { walk.Type(memo, QStringLiteral("x")); });
+    });
+
+    Register("Typing/WholeText400", WholeTextIterations, [&walk, &memo](benchmark::State& state) {
+        const QString full = QString::fromLatin1(TextOfLength(MaxBlocks));
+        TimeAction(state, [&walk] { walk.PerformUpTo(WalkThrough::Step::EnterText); },
+                   [&] { walk.Type(memo, full); });
+    });
+
+    Register("WalkThrough/Whole", StepIterations, [&walk](benchmark::State& state) {
+        TimeAction(state, [] {}, [&walk] { walk.PerformAll(); });
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Measured on the offscreen platform unless another is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    TApplication application(argc, argv);
+    application.Initialize();
+    ScriptedRandomSource random(LargestKeyDraws);
+    DemoState demo;
+    application.SetFailureDisplay(
+        [](const QString& /*title*/, const QString& text) { LastFailure() = text; });
+    auto& form = application.CreateForm<TForm1>(random, demo);
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return 1;
+
+    const std::string text = TextOfLength(MaxBlocks);
+    WalkThrough withKeyD(form, text, LargestKeyD);
+    WalkThrough withFieldD(form, text, LargestFieldD);
+    // The figures count only if the walk-through does what a user expects:
+    // the receiver reads the text that was sent.
+    withKeyD.PerformAll();
+    if (LastFailure() || form.mem_Klartext2->Text() != text) {
+        std::cerr << "window_benchmarks: the walk-through does not return the text sent\n";
+        return 1;
+    }
+
+    const Subjects subjects{form, random, withKeyD, withFieldD};
+    RegisterBenchmarks(subjects);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
