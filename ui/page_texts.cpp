@@ -10,31 +10,35 @@
 
 #include <QPalette>
 
+#include <optional>
+#include <variant>
+
 namespace {
 
-[[nodiscard]] QColor ColourOf(TextColour colour)
+// The fixed colour of a text; a text in the window-text colour has none.
+[[nodiscard]] std::optional<QColor> FixedColour(TextColour colour)
 {
     switch (colour) {
     case TextColour::Black:
-        return Qt::black;
+        return QColor(Qt::black);
     case TextColour::Red:
-        return Qt::red;
+        return QColor(Qt::red);
     case TextColour::Blue:
-        return Qt::blue;
+        return QColor(Qt::blue);
     case TextColour::WindowText:
         break;
     }
-    return {};
+    return std::nullopt;
 }
 
-TLabel* CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& spec)
+void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& spec)
 {
     auto* label = new TLabel(&parent);
     label->setObjectName(QString::fromLatin1(spec.name));
     label->setFont(MakeFont(spec.font.face, spec.font.pixelHeight, spec.font.bold));
-    if (spec.colour != TextColour::WindowText) {
+    if (const std::optional<QColor> colour = FixedColour(spec.colour)) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ColourOf(spec.colour));
+        palette.setColor(QPalette::WindowText, *colour);
         label->setPalette(palette);
     }
     label->SetWordWrap(spec.box != LabelBox::FitsText);
@@ -44,7 +48,6 @@ TLabel* CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& spec)
     label->SetCaption(QStringToCp1252(QString::fromUtf8(spec.text)));
     if (spec.member != nullptr)
         form.*spec.member = label;
-    return label;
 }
 
 // Builds the labels of one parent in its drawing order, with the window's

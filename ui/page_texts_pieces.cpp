@@ -29,7 +29,7 @@ public:
         layout_.beginLayout();
         qreal top = 0;
         for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-            line.setLineWidth(label.width());
+            line.setLineWidth(label.contentsRect().width());
             line.setPosition({0, top});
             top += line.height();
         }

@@ -6,6 +6,7 @@
 #include <span>
 #include <variant>
 
+class QWidget;
 class TForm1;
 class TLabel;
 
@@ -70,8 +71,6 @@ inline constexpr LabelFont Verdana13{Face::Verdana, 13};
 inline constexpr LabelFont Verdana13Bold{Face::Verdana, 13, true};
 inline constexpr LabelFont SansSerif11{Face::MsSansSerif, 11};
 inline constexpr LabelFont SansSerif13{Face::MsSansSerif, 13};
-
-class QWidget;
 
 // The texts of one parent, in its drawing order.
 struct ParentTexts {
