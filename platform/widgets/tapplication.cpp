@@ -36,6 +36,7 @@ TApplication::~TApplication()
 
 TApplication& TApplication::Instance()
 {
+    Q_ASSERT(instance != nullptr);
     return *instance;
 }
 

@@ -42,6 +42,7 @@ private slots:
     void escapeRestoresContentOfTheMoveIn();
     void tabClickOnOtherPageIsRefused();
     void programPageChangeDropsRefusedChange();
+    void acceleratorRunsResetWhileFieldRefuses();
     void completeContentLetsFocusGo();
     void setTextClearsMarkAndRaisesChangeOnlyOnDifference();
     void clickRaisesOnClickOnRelease();
@@ -275,6 +276,27 @@ void MaskEditTest::programPageChangeDropsRefusedChange()
     QVERIFY(!edit.Modified());
     QCOMPARE(changes_, 2);
     QVERIFY(form_->FirstButton->hasFocus());
+}
+
+void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
+{
+    TMaskEdit& edit = *form_->MaskEdit;
+    // Shaped like the program's reset: page 1 first, later the field is disabled and emptied.
+    form_->NewButton->OnClick = [this, &edit](TObject*) {
+        form_->Pages->SetActivePage(form_->FirstPage);
+        edit.SetEnabled(false);
+        edit.SetText("");
+    };
+    MoveInto("");
+    QTest::keyClicks(&edit, "1");
+
+    QTest::keyClick(&edit, Qt::Key_N, Qt::AltModifier);
+
+    QTRY_COMPARE(form_->Pages->ActivePage(), form_->FirstPage);
+    QVERIFY(failures_->Texts().isEmpty());
+    QCOMPARE(edit.Text(), std::string());
+    QVERIFY(!edit.Modified());
+    QVERIFY(!edit.Enabled());
 }
 
 void MaskEditTest::completeContentLetsFocusGo()

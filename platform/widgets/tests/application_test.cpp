@@ -19,8 +19,9 @@
 
 Q_DECLARE_METATYPE(std::function<void()>)
 
-// The application title and how a failure that ends a handler is shown.
-class FailureDisplayTest : public QObject {
+// The application object: its title, Qt's German texts, the creation of a
+// form, and how a failure that ends a handler is shown.
+class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,9 +31,10 @@ private slots:
     void dispatchShowsFailure();
     void realFailureBox();
     void createFormRunsOnCreateOnce();
+    void initializeLoadsGermanTexts();
 };
 
-void FailureDisplayTest::applicationTitle_data()
+void ApplicationTest::applicationTitle_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
@@ -44,7 +46,7 @@ void FailureDisplayTest::applicationTitle_data()
     QTest::newRow("dot in a directory name") << "/home/a.b/rsa" << "Rsa";
 }
 
-void FailureDisplayTest::applicationTitle()
+void ApplicationTest::applicationTitle()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
@@ -52,7 +54,7 @@ void FailureDisplayTest::applicationTitle()
     QCOMPARE(ApplicationTitle(path), title);
 }
 
-void FailureDisplayTest::dispatchShowsFailure_data()
+void ApplicationTest::dispatchShowsFailure_data()
 {
     QTest::addColumn<std::function<void()>>("handler");
     QTest::addColumn<QString>("text");
@@ -72,7 +74,7 @@ void FailureDisplayTest::dispatchShowsFailure_data()
                                           << "Bei der Ausführung ist ein unerwarteter Fehler aufgetreten.";
 }
 
-void FailureDisplayTest::dispatchShowsFailure()
+void ApplicationTest::dispatchShowsFailure()
 {
     QFETCH(std::function<void()>, handler);
     QFETCH(QString, text);
@@ -90,7 +92,7 @@ void FailureDisplayTest::dispatchShowsFailure()
     QCOMPARE(failures.Titles(), QStringList{TApplication::Instance().Title()});
 }
 
-void FailureDisplayTest::realFailureBox()
+void ApplicationTest::realFailureBox()
 {
     QString title;
     QString text;
@@ -116,7 +118,7 @@ void FailureDisplayTest::realFailureBox()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
-void FailureDisplayTest::createFormRunsOnCreateOnce()
+void ApplicationTest::createFormRunsOnCreateOnce()
 {
     // A form whose OnCreate sees every control it built.
     class BuiltForm : public TForm {
@@ -143,9 +145,16 @@ void FailureDisplayTest::createFormRunsOnCreateOnce()
     QVERIFY(!form.shownBefore);
 }
 
-int main(int argc, char** argv)
+void ApplicationTest::initializeLoadsGermanTexts()
 {
-    return RunWidgetTest<FailureDisplayTest>(argc, argv);
+    TApplication::Instance().Initialize();
+
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("Einf&ügen"));
 }
 
-#include "failure_display_test.moc"
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<ApplicationTest>(argc, argv);
+}
+
+#include "application_test.moc"
