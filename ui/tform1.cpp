@@ -40,11 +40,8 @@ void TForm1::BuildWindow()
     setObjectName(QStringLiteral("Form1"));
     SetCaption(FormText("RSA Chiffrierverfahren"));
     setFont(MakeFont(Face::MsSansSerif, 11));
-    // A single fixed border: the size cannot be dragged; the title bar keeps
-    // its minimise and maximise buttons.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    SetClientSize(ClientWidth, ClientHeight);
+    // A fixed size: the border cannot be dragged. Window managers then offer
+    // no maximising either, so the page control keeps the client area's size.
     setFixedSize(ClientWidth, ClientHeight);
 }
 

@@ -138,11 +138,19 @@ void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
     w.TypeD(QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), f.edtD2);
     QVERIFY(f.edtD2->Modified());
+    // A mouse click on "&Neu" cannot take the focus from the field.
+    const QString refusal = QStringLiteral(
+        "Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.");
+    w.New();
+    QCOMPARE(w.Failures(), QStringList{refusal});
+    QVERIFY(f.edtD2->Enabled());
+    QCOMPARE(QApplication::focusWidget(), f.edtD2);
 
+    // Its accelerator runs the reset, which drops the field's unchecked change.
     QTest::keyClick(f.edtD2, Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY2(w.StartStateDifferences().isEmpty(),
                  qPrintable(w.StartStateDifferences().join(QStringLiteral("; "))));
-    QCOMPARE(w.Failures(), QStringList());
+    QCOMPARE(w.Failures(), QStringList{refusal});
 }
 
 int main(int argc, char** argv)
