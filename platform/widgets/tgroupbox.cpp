@@ -2,6 +2,19 @@
 #include "platform/widgets/tgroupbox.h"
 
 #include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/wrapped_caption.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <cmath>
+
+namespace {
+
+// The caption starts this far from the left edge of the box.
+constexpr int CaptionIndent = 8;
+
+} // namespace
 
 TGroupBox::TGroupBox(QWidget* parent)
     : QGroupBox(parent)
@@ -17,4 +30,20 @@ std::string TGroupBox::Caption() const
 void TGroupBox::SetCaption(const std::string& cp1252Caption)
 {
     setTitle(Cp1252ToQString(cp1252Caption));
+}
+
+void TGroupBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const WrappedCaption caption(title(), font(), false, width());
+    const QSizeF captionSize = caption.Size();
+    const int frameTop = static_cast<int>(captionSize.height()) / 2;
+    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), palette(), true, 1);
+    if (captionSize.width() > 0) {
+        const QRect captionBox(CaptionIndent, 0, static_cast<int>(std::ceil(captionSize.width())),
+                               static_cast<int>(std::ceil(captionSize.height())));
+        painter.fillRect(captionBox, palette().color(backgroundRole()));
+        painter.setPen(palette().color(foregroundRole()));
+        caption.Draw(painter, captionBox);
+    }
 }

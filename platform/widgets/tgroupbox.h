@@ -16,4 +16,9 @@ public:
 
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& cp1252Caption);
+
+protected:
+    // An etched frame with the caption set into its top edge, on the
+    // parent's background, without the style's tinted panel.
+    void paintEvent(QPaintEvent* event) override;
 };
