@@ -8,5 +8,6 @@ QString ApplicationTitle(const QString& programPath)
     const qsizetype separator = std::max(programPath.lastIndexOf(u'/'), programPath.lastIndexOf(u'\\'));
     const QString fileName = programPath.mid(separator + 1);
     const QString name = fileName.left(fileName.indexOf(u'.'));
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    // The first letter stays as it is; only the letters after it are lowered.
+    return name.left(1) + name.mid(1).toLower();
 }

@@ -39,11 +39,12 @@ void ApplicationTest::applicationTitle_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("installed program") << "/usr/bin/rsa-chiffrierverfahren" << "Rsa-chiffrierverfahren";
+    QTest::newRow("installed program") << "/usr/bin/rsa-chiffrierverfahren" << "rsa-chiffrierverfahren";
     QTest::newRow("windows path in capitals") << "C:\\x\\RSA.EXE" << "Rsa";
-    QTest::newRow("name before the first dot") << "prog.tar.gz" << "Prog";
+    QTest::newRow("name before the first dot") << "prog.tar.gz" << "prog";
     QTest::newRow("mixed case") << "/opt/Demo/RsaDemo" << "Rsademo";
-    QTest::newRow("dot in a directory name") << "/home/a.b/rsa" << "Rsa";
+    QTest::newRow("first letter kept small") << "/opt/demo/rSA" << "rsa";
+    QTest::newRow("dot in a directory name") << "/home/a.b/Rsa" << "Rsa";
 }
 
 void ApplicationTest::applicationTitle()
