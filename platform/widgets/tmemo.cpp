@@ -126,7 +126,14 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         InsertUserText(typed);
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    // Qt would insert the text of some other keys itself (format and private
+    // use characters, a tab), past the filter and the limit: it gets the key
+    // without its text.
+    QKeyEvent withoutText(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&withoutText);
+    event->setAccepted(withoutText.isAccepted());
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event)
