@@ -27,8 +27,15 @@ void TCustomLabel::SetCaption(const std::string& cp1252Caption)
     caption_ = cp1252Caption;
     // QLabel's own text is what accessibility reads; the painting is ours.
     setText(Layout().ShownText());
+    UpdateAccessibleName();
     LayoutChanged();
     update();
+}
+
+void TCustomLabel::SetMeaning(const QString& meaning)
+{
+    meaning_ = meaning;
+    UpdateAccessibleName();
 }
 
 bool TCustomLabel::WordWrap() const
@@ -70,4 +77,17 @@ void TCustomLabel::changeEvent(QEvent* event)
 
 void TCustomLabel::LayoutChanged()
 {
+}
+
+void TCustomLabel::UpdateAccessibleName()
+{
+    if (meaning_.isEmpty()) {
+        return;
+    }
+    // A list starts with a blank; the reader needs neither it nor the
+    // breaks of the box.
+    const QString value = text().simplified();
+    const QString shown = value.isEmpty() ? QStringLiteral("leer") : value;
+    // Qt tells assistive technology of the new name (NameChanged).
+    setAccessibleName(meaning_ + QStringLiteral(": ") + shown);
 }

@@ -18,6 +18,11 @@ public:
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& cp1252Caption);
 
+    // What the caption stands for, such as "p" or "Chiffre C". A label with a
+    // meaning is read by assistive technology as "meaning: caption", or
+    // "meaning: leer" while the caption is empty, and follows every new caption.
+    void SetMeaning(const QString& meaning);
+
     [[nodiscard]] bool WordWrap() const;
     void SetWordWrap(bool wordWrap);
 
@@ -33,6 +38,9 @@ protected:
     virtual void LayoutChanged();
 
 private:
+    void UpdateAccessibleName();
+
     std::string caption_;
+    QString meaning_;
     bool wordWrap_ = false;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/ttabsheet.h"
 
+#include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tpagecontrol.h"
+#include "platform/widgets/wrapped_caption.h"
 
 TTabSheet::TTabSheet(TPageControl* pageControl)
     : QWidget(nullptr)
@@ -22,6 +24,8 @@ void TTabSheet::SetCaption(const std::string& cp1252Caption)
         return;
     }
     caption_ = cp1252Caption;
+    // The page is read as its tab reads, without the accelerator mark.
+    setAccessibleName(WrappedCaption(Cp1252ToQString(caption_), font(), false, 0).ShownText());
     emit captionChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/tstatictext.h"
 #include "platform/widgets/wrapped_caption.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -24,7 +25,17 @@ private slots:
     void accelerators_data();
     void accelerators();
     void paintsOpaqueInParentsBackground();
+    void meaningIsReadWithTheCurrentCaption();
 };
+
+namespace {
+
+[[nodiscard]] QString ReadName(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+} // namespace
 
 void LabelTest::autoSizeTakesTheTextsSize_data()
 {
@@ -150,6 +161,30 @@ void LabelTest::paintsOpaqueInParentsBackground()
     }
     QVERIFY(textAtTopLeft);
     QCOMPARE(image.pixelColor(60, 25), buttonFace);
+}
+
+// A label that shows a value is read as its meaning and its value, the new
+// value after every change; a list is read without its leading blank.
+void LabelTest::meaningIsReadWithTheCurrentCaption()
+{
+    QWidget parent;
+    TLabel value(&parent);
+    TStaticText list(&parent);
+    TLabel plain(&parent);
+    plain.SetCaption("(MERKEN!)");
+    value.SetMeaning(QStringLiteral("p"));
+    list.SetMeaning(QStringLiteral("Chiffre C"));
+    QCOMPARE(ReadName(value), QStringLiteral("p: leer"));
+    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: leer"));
+    QCOMPARE(ReadName(plain), QStringLiteral("(MERKEN!)"));
+
+    value.SetCaption("23");
+    list.SetCaption(" 60 84");
+    QCOMPARE(ReadName(value), QStringLiteral("p: 23"));
+    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: 60 84"));
+
+    value.SetCaption("");
+    QCOMPARE(ReadName(value), QStringLiteral("p: leer"));
 }
 
 int main(int argc, char** argv)
