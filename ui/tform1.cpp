@@ -3,6 +3,7 @@
 
 #include "ui/tform1.h"
 
+#include "ui/accessible_names.h"
 #include "ui/control_placement.h"
 #include "ui/fonts.h"
 #include "ui/page_texts.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(RandomSource& random, DemoState& state)
     BuildExtraPage();
     BuildNewButton();
     AddPageTexts(*this);
+    AddAccessibleNames(*this);
     BindEvents();
 }
 
