@@ -4,6 +4,8 @@
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tapplication.h"
 
+#include <QShortcutEvent>
+
 TButton::TButton(QWidget* parent)
     : QPushButton(parent)
     , TControl(static_cast<QWidget&>(*this))
@@ -21,4 +23,15 @@ std::string TButton::Caption() const
 void TButton::SetCaption(const std::string& cp1252Caption)
 {
     setText(Cp1252ToQString(cp1252Caption));
+}
+
+bool TButton::event(QEvent* event)
+{
+    // The accelerator clicks at once, as the mouse does, not after the 100 ms
+    // that Qt shows the button pressed: its step runs before the next input.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }

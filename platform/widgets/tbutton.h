@@ -19,4 +19,7 @@ public:
     void SetCaption(const std::string& cp1252Caption);
 
     TNotifyEvent OnClick;
+
+protected:
+    bool event(QEvent* event) override;
 };
