@@ -19,6 +19,7 @@
 #include "demo/demo_state.h"
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tapplication.h"
+#include "platform/widgets/tbutton.h"
 #include "platform/widgets/tests/failure_recorder.h"
 #include "platform/widgets/tests/widget_test_main.h"
 #include "platform/widgets/tmemo.h"
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdint>
 #include <deque>
@@ -194,6 +196,7 @@ class RandomUserTest : public QObject {
 
 private slots:
     void modelKeepsTheOrderOfTheSteps();
+    void acceleratorRunsItsStepBeforeTheNextInput();
     void randomUser_data();
     void randomUser();
     void randomUserMeetsTheRealFailureBox();
@@ -220,6 +223,18 @@ void RandomUserTest::modelKeepsTheOrderOfTheSteps()
         QVERIFY2(!enabled(state, M::btn_Verschlusseln) || enabled(state, M::Label29), qPrintable(shown));
         QVERIFY2(!enabled(state, M::btn_Klartext) || enabled(state, M::Label39), qPrintable(shown));
     }
+}
+
+// A user who presses Alt+N and clicks at once gets the reset before the click.
+void RandomUserTest::acceleratorRunsItsStepBeforeTheNextInput()
+{
+    WindowOfARun window(1);
+    TForm1& form = window.Form();
+    QWindow* const handle = form.windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, form.btn_pqEn->mapTo(&form, form.btn_pqEn->rect().center()));
+    QCOMPARE(StepStateOf(form), Apply(StepRules().front(), StartState()));
+    QTest::keyClick(handle, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(StepStateOf(form), StartState());
 }
 
 void RandomUserTest::randomUser_data()
