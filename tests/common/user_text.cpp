@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <numeric>
+
 namespace {
 
 constexpr char32_t LineFeed = U'\n';
@@ -79,10 +81,9 @@ std::string MemoTextOf(const QString& input, int limit)
 
 int CountedLength(const QString& text)
 {
-    int length = 0;
-    for (const char32_t character : WithLineFeeds(text).toUcs4())
-        length += character == LineFeed ? 2 : 1;
-    return length;
+    const QList<uint> characters = WithLineFeeds(text).toUcs4();
+    return std::accumulate(characters.begin(), characters.end(), 0,
+                           [](int length, uint character) { return length + (character == LineFeed ? 2 : 1); });
 }
 
 std::string ReceivedText(const std::string& cp1252Text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <utility>
@@ -97,12 +98,10 @@ bool WithinPresses(const StepState& before, const StepState& after, StepPage pag
     if (presses == 1) {
         if (after == StartState() && pageAfter == StepPage::Receiver1)
             return true;
-        for (const StepRule& rule : StepRules()) {
-            if (before.test(Bit(rule.runsWhenEnabled)) && Apply(rule, before) == after
-                && (!rule.page || *rule.page == pageAfter))
-                return true;
-        }
-        return false;
+        return std::any_of(StepRules().begin(), StepRules().end(), [&](const StepRule& rule) {
+            return before.test(Bit(rule.runsWhenEnabled)) && Apply(rule, before) == after
+                   && (!rule.page || *rule.page == pageAfter);
+        });
     }
     std::set<unsigned long long> reached{before.to_ullong()};
     for (int press = 0; press < presses; ++press) {

@@ -99,9 +99,10 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
 {
     WindowUnderTest w;
     TForm1& f = w.Form();
-    std::vector<std::int64_t> cipher;
-    for (const char symbol : QStringToCp1252(Message))
-        cipher.push_back(PowerModulo(*EncodeSymbol(symbol), E, N));
+    const std::string message = QStringToCp1252(Message);
+    std::vector<std::int64_t> cipher(message.size());
+    std::transform(message.begin(), message.end(), cipher.begin(),
+                   [](char symbol) { return PowerModulo(*EncodeSymbol(symbol), E, N); });
 
     // The message comes from the clipboard, so that the walk-through can be repeated quickly.
     QGuiApplication::clipboard()->setText(Message);
