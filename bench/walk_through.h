@@ -40,7 +40,6 @@ public:
     void Type(QWidget& widget, const QString& text);
 
 private:
-
     TForm1& form_;
     QString plainText_;
     QString d_;

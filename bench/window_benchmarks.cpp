@@ -39,8 +39,8 @@ const QString LargestFieldD = QStringLiteral("9999");
 constexpr int StepIterations = 20;
 constexpr int WholeTextIterations = 5;
 
-// The longest text the memo takes, every character in the alphabet:
-// 800 digits, 400 blocks.
+// A text of the given length, every character in the alphabet; at the 400
+// characters the memo takes, 800 digits and 400 blocks.
 std::string TextOfLength(std::size_t length)
 {
     const std::string phrase = "Hallo Welt! ";
