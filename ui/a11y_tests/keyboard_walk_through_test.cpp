@@ -23,8 +23,10 @@ namespace {
 constexpr int Index23 = 8;
 constexpr int Index29 = 9;
 
-// Tab presses enough to pass every control of a page and the tabs.
-constexpr int MostTabPresses = 8;
+// From wherever a step leaves the focus, the next control is this many Tab
+// presses away at most: when a button disables itself the focus goes to the
+// window, the first Tab reaches the tabs and the second the page's control.
+constexpr int MostTabPresses = 2;
 
 const QString Cipher = QStringLiteral("60 84 272 272 139 147 29 379 272 174 232");
 const QString Blocks = QStringLiteral("43 10 21 21 24 72 58 14 21 29 87");
