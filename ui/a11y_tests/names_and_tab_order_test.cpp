@@ -6,10 +6,8 @@
 
 #include "demo/tests/window_under_test.h"
 #include "platform/widgets/failure_box.h"
-#include "platform/widgets/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tform.h"
-#include "platform/widgets/tgroupbox.h"
+#include "platform/widgets/tcontrol.h"
 #include "platform/widgets/tlabel.h"
 #include "platform/widgets/tmemo.h"
 #include "platform/widgets/tpagecontrol.h"
@@ -17,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
