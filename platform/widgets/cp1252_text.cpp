@@ -5,6 +5,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <iterator>
+
 QString Cp1252ToQString(const std::string& cp1252Text)
 {
     QString text;
@@ -18,10 +21,10 @@ QString Cp1252ToQString(const std::string& cp1252Text)
 
 std::string QStringToCp1252(const QString& text)
 {
+    const QList<uint> characters = text.toUcs4();
     std::string bytes;
-    for (const char32_t character : text.toUcs4()) {
-        bytes.push_back(static_cast<char>(UnicodeToCp1252(character).value_or('?')));
-    }
+    std::transform(characters.begin(), characters.end(), std::back_inserter(bytes),
+                   [](uint character) { return static_cast<char>(UnicodeToCp1252(character).value_or('?')); });
     return bytes;
 }
 

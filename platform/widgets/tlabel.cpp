@@ -10,7 +10,7 @@
 TLabel::TLabel(QWidget* parent)
     : TCustomLabel(parent)
 {
-    LayoutChanged();
+    TLabel::LayoutChanged();
 }
 
 bool TLabel::AutoSize() const

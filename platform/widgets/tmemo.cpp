@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <numeric>
+
 namespace {
 
 [[nodiscard]] bool IsLineBreak(QChar character)
@@ -23,11 +25,8 @@ namespace {
 // The length as Text counts it: a line break is two characters, "\r\n".
 [[nodiscard]] int CountedLength(const QString& text)
 {
-    int length = 0;
-    for (const QChar character : text) {
-        length += IsLineBreak(character) ? 2 : 1;
-    }
-    return length;
+    return std::accumulate(text.begin(), text.end(), 0,
+                           [](int length, QChar character) { return length + (IsLineBreak(character) ? 2 : 1); });
 }
 
 // The leading characters of the text that fit into room counted characters.
