@@ -61,8 +61,11 @@ TEST_P(NoCodeTest, HasNoSymbol)
 INSTANTIATE_TEST_SUITE_P(Values, NoCodeTest, testing::Values(-1, 0, 5, 9, 95, 99, 100, 1234, INT32_MIN));
 
 struct EncodedText {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string text;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::vector<std::string> reports;
 };
 
@@ -118,8 +121,10 @@ TEST(ChainToBlocksTest, LongestTextFillsAllBlocks)
 }
 
 struct WrittenChain {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::vector<std::int32_t> values;
     std::int32_t count;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string chain;
 };
 
@@ -137,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BlocksToChainTest,
         WrittenChain{{43, 10, 21}, 2, "4310"}, WrittenChain{{43}, 0, ""}));
 
 struct DecodedChain {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
     std::string chain;
     std::int32_t count;

@@ -50,6 +50,7 @@ constexpr int PrimeBound = 13;
 constexpr int ExponentBound = 100;
 
 struct ScriptedKey {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
     std::vector<int> draws;
     KeyChoice key;

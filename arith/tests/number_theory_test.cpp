@@ -21,6 +21,7 @@ TEST(PrimeTableTest, HoldsPrimesUpTo43AndCountsOnlyTheOddOnes)
     }
     EXPECT_EQ(PrimeCount, 13);
 
+    // cppcheck-suppress constVariable ; a copy of the table, not a pointer
     const auto tableBefore = PrimeTable;
     BuildPrimeTable();
     EXPECT_EQ(PrimeTable, tableBefore);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -109,9 +110,9 @@ void ResetTest::newLeadsToTheStartStateAndANewWalkThrough()
     w.TypeText(QStringLiteral("Tür 7"));
     w.Send();
     const std::vector<std::int64_t> blocks{55, 94, 27, 72, 69};
-    std::vector<std::int64_t> cipher;
-    for (const std::int64_t block : blocks)
-        cipher.push_back(PowerModulo(block, 11, 1517));
+    std::vector<std::int64_t> cipher(blocks.size());
+    std::transform(blocks.begin(), blocks.end(), cipher.begin(),
+                   [](std::int64_t block) { return PowerModulo(block, 11, 1517); });
     QCOMPARE(Shown(f.lblCode->Caption()), "5594277269");
     QCOMPARE(Shown(f.lblBlock->Caption()), BlockList(blocks));
     QCOMPARE(Shown(f.lblCiffre->Caption()), BlockList(cipher));

@@ -14,7 +14,9 @@ TEST(Cp1252Test, EveryByteSurvivesUnicodeRoundTrip)
 }
 
 struct Mapping {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     unsigned char byte;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     char32_t unicode;
 };
 
@@ -60,7 +62,9 @@ TEST(Cp1252TextTest, AllBytesSurviveUtf8RoundTrip)
 }
 
 struct Utf8Case {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string_view utf8;
     std::optional<std::string> cp1252;
 };

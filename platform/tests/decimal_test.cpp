@@ -12,6 +12,7 @@ constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 
 struct WrittenValue {
     std::int32_t value;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* text;
 };
 
@@ -27,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IntToStrTest,
         WrittenValue{-5, "-5"}, WrittenValue{Largest, "2147483647"}, WrittenValue{Smallest, "-2147483648"}));
 
 struct ReadText {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* text;
     std::int32_t value;
 };
@@ -50,7 +52,9 @@ TEST(DecimalRoundTripTest, ExtremesSurviveWritingAndReading)
 }
 
 struct RefusedText {
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* cp1252Text;
+    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* utf8Message;
 };
 

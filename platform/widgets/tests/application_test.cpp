@@ -133,6 +133,7 @@ void ApplicationTest::createFormRunsOnCreateOnce()
                 shownBefore = isVisible();
             };
         }
+        // cppcheck-suppress unsafeClassCanLeak ; the form owns the child as its Qt parent
         QWidget* child;
         int created = 0;
         bool childExisted = false;

@@ -30,6 +30,7 @@ private slots:
 
 namespace {
 
+// cppcheck-suppress constParameter ; Qt asks for the accessible interface of a non-const object
 [[nodiscard]] QString ReadName(QWidget& widget)
 {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
