@@ -12,8 +12,6 @@
 #include "platform/widgets/tlabel.h"
 #include "platform/widgets/tmemo.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -31,6 +29,7 @@ constexpr int E = 13;
 constexpr std::int64_t N = 667;
 constexpr int RightD = 237;
 constexpr int LargestD = 9999;
+constexpr int DsPerRow = 1000;
 
 const QString Message = QStringLiteral("Wir treffen uns um 7!");
 
@@ -92,11 +91,21 @@ class WrongKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyDGivesTextOrFailsAsPredicted_data();
     void everyDGivesTextOrFailsAsPredicted();
 };
 
+void WrongKeysTest::everyDGivesTextOrFailsAsPredicted_data()
+{
+    QTest::addColumn<int>("firstD");
+    for (int first = 0; first <= LargestD; first += DsPerRow)
+        QTest::addRow("D %d to %d", first, first + DsPerRow - 1) << first;
+}
+
 void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
 {
+    QFETCH(int, firstD);
+
     WindowUnderTest w;
     TForm1& f = w.Form();
     const std::string message = QStringToCp1252(Message);
@@ -104,18 +113,19 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
     std::transform(message.begin(), message.end(), cipher.begin(),
                    [](char symbol) { return PowerModulo(*EncodeSymbol(symbol), E, N); });
 
-    // The message comes from the clipboard, so that the walk-through can be repeated quickly.
-    QGuiApplication::clipboard()->setText(Message);
     const QString emptyPiece = QStringLiteral("'' ist kein gültiger Integerwert.");
     QStringList wrong;
     int failing = 0;
-    for (int d = 0; d <= LargestD; ++d) {
-        w.New();
-        w.ChooseKey(Index23, Index29, E);
-        w.Click(f.btn_Kontakt);
-        QTest::keyClick(f.memo_Klartext, Qt::Key_V, Qt::ControlModifier);
-        w.Send();
-        // The field needs two digits at least: D below 10 is typed with a leading zero.
+    for (int d = firstD; d < firstD + DsPerRow; ++d) {
+        // The sender's side is the same for every D: its buttons are clicked
+        // without mouse events, so that ten thousand walk-throughs stay quick.
+        f.btnNeu->click();
+        w.Random().Script({Index23, Index29, E});
+        f.btn_pqEn->click();
+        f.memo_Klartext->SetText(message);
+        for (TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
+            step->click();
+        // The receiver types D, which needs two digits at least: below 10 with a leading zero.
         w.TypeD(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
         w.Click(f.btn_Entschlusseln);
 
@@ -138,12 +148,12 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
                          .arg(expected.failedPresses);
         }
         failing += expected.failedPresses > 0 ? 1 : 0;
-        // The window repaints between one walk-through and the next.
-        QCoreApplication::processEvents();
         if (d == RightD)
             QCOMPARE(seen.text, Message);
+        // The window repaints between one walk-through and the next.
+        QCoreApplication::processEvents();
     }
-    qInfo("%d of %d D stop on an empty piece at the first press", failing, LargestD + 1);
+    qInfo("%d of these D stop on an empty piece at the first press", failing);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 D go wrong:\n").arg(wrong.size())
                                          + wrong.mid(0, 10).join(u'\n')));
 }
