@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/number_theory.h"
 
+#include "arith/fixed_factor_remainder.h"
 #include "platform/failure.h"
 
 std::array<std::uint8_t, 51> PrimeTable{};
@@ -59,6 +60,30 @@ std::int32_t ModInverse(std::int32_t a, std::int32_t m)
     return x;
 }
 
+namespace {
+
+// The steps of ModPower with every product reduced by `timesBase`: one
+// single step for an odd exponent, then two factors per step, so the number
+// of multiplications equals the exponent.
+template <class TimesBase>
+std::int64_t StepDown(std::int32_t exponent, const TimesBase& timesBase)
+{
+    std::int64_t result = 1;
+    std::int32_t remaining = exponent;
+    if (remaining % 2 != 0) {
+        result = timesBase(result);
+        --remaining;
+    }
+    while (remaining > 0) {
+        result = timesBase(result);
+        result = timesBase(result);
+        remaining -= 2;
+    }
+    return result;
+}
+
+} // namespace
+
 std::int32_t ModPower(std::int32_t base, std::int32_t exponent, std::int32_t modulus)
 {
     if (exponent <= 0)
@@ -66,18 +91,15 @@ std::int32_t ModPower(std::int32_t base, std::int32_t exponent, std::int32_t mod
     if (modulus == 0)
         throw Failure("Der Modul darf nicht 0 sein");
 
+    // Every key's modulus and every block lie in the range of the fast
+    // reduction; other arguments take 64-bit products and divisions.
+    if (base >= 0 && base < modulus && static_cast<std::uint32_t>(modulus) <= FixedFactorRemainder::LargestModulus) {
+        const FixedFactorRemainder timesBase(static_cast<std::uint32_t>(base), static_cast<std::uint32_t>(modulus));
+        return static_cast<std::int32_t>(StepDown(exponent, [&timesBase](std::int64_t r) {
+            return std::int64_t{timesBase.Times(static_cast<std::uint32_t>(r))};
+        }));
+    }
     const std::int64_t factor = base;
-    std::int64_t result = 1;
-    std::int32_t remaining = exponent;
-    // One single step for an odd exponent, then two factors per step.
-    if (remaining % 2 != 0) {
-        result = result * factor % modulus;
-        --remaining;
-    }
-    while (remaining > 0) {
-        result = result * factor % modulus;
-        result = result * factor % modulus;
-        remaining -= 2;
-    }
-    return static_cast<std::int32_t>(result);
+    return static_cast<std::int32_t>(
+        StepDown(exponent, [factor, modulus](std::int64_t r) { return r * factor % modulus; }));
 }
