@@ -28,7 +28,7 @@ constexpr std::array MsSansSerifStandIns{StandIn{"Liberation Sans", 93},
                                          StandIn{"DejaVu Sans", 72}};
 
 // The designed face if installed, else the first stand-in at hand.
-StandIn FaceInUse(Face face)
+StandIn LookUpFace(Face face)
 {
     const bool verdana = face == Face::Verdana;
     const char* designed = verdana ? "Verdana" : "MS Sans Serif";
@@ -41,6 +41,15 @@ StandIn FaceInUse(Face face)
             return standIn;
     }
     return standIns.back();
+}
+
+// Each face is looked up once: the installed faces do not change while the
+// program runs, and every lookup asks the font configuration again.
+StandIn FaceInUse(Face face)
+{
+    static const StandIn verdana = LookUpFace(Face::Verdana);
+    static const StandIn msSansSerif = LookUpFace(Face::MsSansSerif);
+    return face == Face::Verdana ? verdana : msSansSerif;
 }
 
 } // namespace
