@@ -26,7 +26,7 @@ void TCustomLabel::SetCaption(const std::string& cp1252Caption)
     }
     caption_ = cp1252Caption;
     // QLabel's own text is what accessibility reads; the painting is ours.
-    setText(Layout().ShownText());
+    setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
     UpdateAccessibleName();
     LayoutChanged();
     update();

@@ -90,3 +90,8 @@ QString WrappedCaption::ShownText() const
 {
     return layout_.text();
 }
+
+QString CaptionWithoutAccelerators(const QString& caption)
+{
+    return ParseAccelerators(caption).text;
+}

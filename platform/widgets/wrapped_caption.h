@@ -27,3 +27,6 @@ public:
 private:
     QTextLayout layout_;
 };
+
+// The caption as shown, without its accelerator marks, without laying it out.
+[[nodiscard]] QString CaptionWithoutAccelerators(const QString& caption);
