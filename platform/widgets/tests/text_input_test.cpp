@@ -11,6 +11,8 @@
 
 #include <ranges>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,7 @@ private slots:
     void keepsOnlyWindows1252_data();
     void keepsOnlyWindows1252();
     void memoTextJoinsLinesWithCrLf();
+    void setTextReadsBackEachText();
     void setTextRaisesChangeNestedOnlyOnDifference();
     void userEditRaisesChange();
 };
@@ -144,6 +147,21 @@ void TextInputTest::memoTextJoinsLinesWithCrLf()
     memo.SetText("a\r\nb");
     QCOMPARE(memo.blockCount(), 2);
     QCOMPARE(memo.Text(), std::string("a\r\nb"));
+}
+
+// Texts set one after another, growing at the end (appended) or not
+// (replaced), each read back exactly and laid out in its lines.
+void TextInputTest::setTextReadsBackEachText()
+{
+    TMemo memo;
+    const std::vector<std::pair<std::string, int>> texts{
+        {"a", 1}, {"ab", 1}, {"ab\r\n", 2}, {"ab\r\ncd", 2}, {"ab\r\ncd#\r\n\r\n", 4},
+        {"x", 1}, {"", 1}, {"\xFC\x80", 1}};
+    for (const auto& [text, lines] : texts) {
+        memo.SetText(text);
+        QCOMPARE(memo.Text(), text);
+        QCOMPARE(memo.blockCount(), lines);
+    }
 }
 
 void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference()
