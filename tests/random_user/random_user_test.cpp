@@ -4,7 +4,7 @@
 //
 // Every run prints its seed. To replay a run, or to run longer:
 //   RSA_RANDOM_USER_SEED=<seed>       run only this seed
-//   RSA_RANDOM_USER_SEEDS=<count>     run the seeds 1 to count (default 3)
+//   RSA_RANDOM_USER_SEEDS=<count>     run the seeds 1 to count (default 20)
 //   RSA_RANDOM_USER_ACTIONS=<count>   actions per seed (default 2000)
 //   RSA_RANDOM_USER_TRACE=1           print every action
 // for example, from the build directory:
@@ -40,10 +40,10 @@
 
 namespace {
 
-constexpr std::uint64_t DefaultSeedCount = 3;
+constexpr std::uint64_t DefaultSeedCount = 20;
 constexpr int DefaultActionCount = 2000;
 constexpr std::size_t TrailLength = 30;
-constexpr int ActionsInTheRealBoxRun = 400;
+constexpr int ActionsInTheRealBoxRun = 1500;
 
 [[nodiscard]] std::optional<std::uint64_t> FromEnvironment(const char* name)
 {
