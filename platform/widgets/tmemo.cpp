@@ -73,24 +73,12 @@ std::string TMemo::Text() const
 
 void TMemo::SetText(const std::string& cp1252Text)
 {
-    const std::string current = Text();
-    if (cp1252Text == current) {
+    if (cp1252Text == Text()) {
         return;
     }
     {
         const QSignalBlocker blocker(this);
-        // A text that only grows at its end (the decode step adds one symbol at
-        // a time) is appended, so the document is not laid out anew each time.
-        const bool appends = cp1252Text.starts_with(current) && !current.ends_with('\r');
-        if (appends) {
-            document()->setUndoRedoEnabled(false);
-            QTextCursor end(document());
-            end.movePosition(QTextCursor::End);
-            end.insertText(WithPlainLineBreaks(Cp1252ToQString(cp1252Text.substr(current.size()))));
-            document()->setUndoRedoEnabled(true);
-        } else {
-            setPlainText(WithPlainLineBreaks(Cp1252ToQString(cp1252Text)));
-        }
+        setPlainText(WithPlainLineBreaks(Cp1252ToQString(cp1252Text)));
     }
     lastText_ = Text();
     if (OnChange) {
