@@ -31,23 +31,23 @@ namespace {
     return std::nullopt;
 }
 
-void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& spec)
+void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& row)
 {
     auto* label = new TLabel(&parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setFont(MakeFont(spec.font.face, spec.font.pixelHeight, spec.font.bold));
-    if (const std::optional<QColor> colour = FixedColour(spec.colour)) {
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setFont(MakeFont(row.font.face, row.font.pixelHeight, row.font.bold));
+    if (const std::optional<QColor> colour = FixedColour(row.colour)) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, *colour);
         label->setPalette(palette);
     }
-    label->SetWordWrap(spec.box != LabelBox::FitsText);
-    label->SetAutoSize(spec.box != LabelBox::FixedWrapped);
+    label->SetWordWrap(row.box != LabelBox::FitsText);
+    label->SetAutoSize(row.box != LabelBox::FixedWrapped);
     // A wrapped label keeps this width; one that fits its text takes the size of it.
-    label->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    label->SetCaption(QStringToCp1252(QString::fromUtf8(spec.text)));
-    if (spec.member != nullptr)
-        form.*spec.member = label;
+    label->setGeometry(row.left, row.top, row.width, row.height);
+    label->SetCaption(QStringToCp1252(QString::fromUtf8(row.text)));
+    if (row.member != nullptr)
+        form.*row.member = label;
 }
 
 // Builds the labels of one parent in its drawing order, with the window's
@@ -56,8 +56,8 @@ void AddTexts(TForm1& form, const ParentTexts& texts)
 {
     QWidget& parent = *texts.parent;
     for (const StackedLabel& entry : texts.labels) {
-        if (const auto* spec = std::get_if<StaticLabel>(&entry))
-            CreateLabel(form, parent, *spec);
+        if (const auto* row = std::get_if<StaticLabel>(&entry))
+            CreateLabel(form, parent, *row);
         else
             (form.*std::get<FormLabel>(entry))->raise();
     }
