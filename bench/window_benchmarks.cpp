@@ -2,13 +2,18 @@
 // Times the real main window on the offscreen platform: building it with its
 // reset, every step of a walk-through at its heaviest, typing, and a whole
 // walk-through. Each figure runs from the user's action to the end of the
-// frame that the action causes; one frame at 60 Hz lasts 16.7 ms.
+// frame that the action causes; one frame at 60 Hz lasts 16.7 ms. Each step
+// that fills a list or a text is followed by its floor: plain Qt controls
+// showing the step's final text at once.
 #include "scripted_random_source.h"
+#include "toolkit_floor.h"
 #include "walk_through.h"
 
 #include "demo/demo_state.h"
 #include "platform/widgets/tapplication.h"
+#include "platform/widgets/tlabel.h"
 #include "platform/widgets/tmemo.h"
+#include "platform/widgets/tstatictext.h"
 #include "ui/tform1.h"
 
 #include <QTest>
@@ -21,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,18 +60,32 @@ std::string TextOfLength(std::size_t length)
 const char* StepName(WalkThrough::Step step)
 {
     switch (step) {
-    case WalkThrough::Step::Key: return "Step/Key";
-    case WalkThrough::Step::Contact: return "Step/Contact";
-    case WalkThrough::Step::EnterText: return "Step/PasteText400";
-    case WalkThrough::Step::Encode: return "Step/Encode400";
-    case WalkThrough::Step::Split: return "Step/Split400";
-    case WalkThrough::Step::Encrypt: return "Step/Encrypt400";
-    case WalkThrough::Step::Send: return "Step/Send400";
-    case WalkThrough::Step::EnterD: return "Step/ClickAndTypeD";
-    case WalkThrough::Step::Decrypt: return "Step/Decrypt400_D1127";
-    case WalkThrough::Step::Decode: return "Step/Decode400";
+    case WalkThrough::Step::Key: return "Key";
+    case WalkThrough::Step::Contact: return "Contact";
+    case WalkThrough::Step::EnterText: return "PasteText400";
+    case WalkThrough::Step::Encode: return "Encode400";
+    case WalkThrough::Step::Split: return "Split400";
+    case WalkThrough::Step::Encrypt: return "Encrypt400";
+    case WalkThrough::Step::Send: return "Send400";
+    case WalkThrough::Step::EnterD: return "ClickAndTypeD";
+    case WalkThrough::Step::Decrypt: return "Decrypt400_D1127";
+    case WalkThrough::Step::Decode: return "Decode400";
     }
     return "";
+}
+
+// The control that a step fills with a list or a text, or nullptr.
+const QWidget* FilledControl(const TForm1& form, WalkThrough::Step step)
+{
+    switch (step) {
+    case WalkThrough::Step::Encode: return form.lblCode;
+    case WalkThrough::Step::Split: return form.lblBlock;
+    case WalkThrough::Step::Encrypt: return form.lblCiffre;
+    case WalkThrough::Step::Send: return form.stx_Blocke;
+    case WalkThrough::Step::Decrypt: return form.lblDechiffre;
+    case WalkThrough::Step::Decode: return form.mem_Klartext2;
+    default: return nullptr;
+    }
 }
 
 // The message of the latest failure the window reported. A walk-through at
@@ -120,13 +140,42 @@ benchmark::internal::Benchmark* Register(const std::string& name, int iterations
         ->Unit(benchmark::kMillisecond);
 }
 
-// The one main window, as the program has it, and the walk-throughs that
-// drive it; the building figure builds further windows of its own.
+void RegisterFloor(const std::string& name, ToolkitFloor& floor)
+{
+    Register("Floor/" + name, StepIterations, [&floor](benchmark::State& state) {
+        TimeAction(state, [&floor] { floor.Empty(); }, [&floor] { floor.Fill(); });
+    });
+}
+
+// The floors of the steps that fill a control, built from what the controls
+// show after the step.
+struct Floors {
+    std::map<WalkThrough::Step, std::unique_ptr<ToolkitFloor>> withKeyD;
+    std::unique_ptr<ToolkitFloor> decryptWithFieldD;
+};
+
+Floors BuildFloors(TForm1& form, WalkThrough& withKeyD, WalkThrough& withFieldD)
+{
+    Floors floors;
+    withKeyD.PerformAll();
+    for (const auto step : WalkThrough::AllSteps) {
+        if (const QWidget* const filled = FilledControl(form, step))
+            floors.withKeyD.emplace(step, std::make_unique<ToolkitFloor>(*filled));
+    }
+    withFieldD.PerformUpTo(WalkThrough::Step::Decode);
+    floors.decryptWithFieldD = std::make_unique<ToolkitFloor>(*form.lblDechiffre);
+    return floors;
+}
+
+// The one main window, as the program has it, the walk-throughs that drive it
+// and the floors of its steps; the building figure builds further windows of
+// its own.
 struct Subjects {
     TForm1& form;
     RandomSource& random;
     WalkThrough& withKeyD;
     WalkThrough& withFieldD;
+    Floors& floors;
 };
 
 void RegisterBenchmarks(const Subjects& subjects)
@@ -151,16 +200,19 @@ void RegisterBenchmarks(const Subjects& subjects)
     });
 
     for (const auto step : WalkThrough::AllSteps) {
-        Register(StepName(step), StepIterations, [&walk, step](benchmark::State& state) {
+        Register(std::string("Step/") + StepName(step), StepIterations, [&walk, step](benchmark::State& state) {
             TimeAction(state, [&walk, step] { walk.PerformUpTo(step); },
                        [&walk, step] { walk.Perform(step); });
         });
+        if (const auto floor = subjects.floors.withKeyD.find(step); floor != subjects.floors.withKeyD.end())
+            RegisterFloor(StepName(step), *floor->second);
     }
     Register("Step/Decrypt400_D9999", StepIterations, [&heaviestWalk](benchmark::State& state) {
         constexpr auto decrypt = WalkThrough::Step::Decrypt;
         TimeAction(state, [&heaviestWalk] { heaviestWalk.PerformUpTo(decrypt); },
                    [&heaviestWalk] { heaviestWalk.Perform(decrypt); });
     });
+    RegisterFloor("Decrypt400_D9999", *subjects.floors.decryptWithFieldD);
 
     Register("Typing/OneCharacterAt399", StepIterations, [&walk, &memo](benchmark::State& state) {
         const QString almostFull = QString::fromLatin1(TextOfLength(MaxBlocks - 1));
@@ -214,7 +266,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const Subjects subjects{form, random, withKeyD, withFieldD};
+    Floors floors = BuildFloors(form, withKeyD, withFieldD);
+    const Subjects subjects{form, random, withKeyD, withFieldD, floors};
     RegisterBenchmarks(subjects);
 
     benchmark::Initialize(&argc, argv);
