@@ -3,6 +3,7 @@
 
 #include "platform/failure.h"
 #include "platform/widgets/application_title.h"
+#include "platform/widgets/deferred_qt_update.h"
 #include "platform/widgets/failure_box.h"
 #include "platform/widgets/failure_box_text.h"
 #include "platform/widgets/focus_gate_application.h"
@@ -73,6 +74,8 @@ bool TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
         return true;
     }
     try {
+        // The controls bring Qt up to date once, when the handler ends.
+        const QtUpdateBatch batch;
         handler(sender);
         return true;
     } catch (const Failure& failure) {
@@ -85,6 +88,8 @@ bool TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
 
 void TApplication::ShowFailure(const QString& message)
 {
+    // The window shows the state the failure left before the box appears.
+    ApplyDeferredQtUpdates();
     if (QWidget* const grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }

@@ -25,6 +25,11 @@ void TCustomLabel::SetCaption(const std::string& cp1252Caption)
         return;
     }
     caption_ = cp1252Caption;
+    RequestQtUpdate();
+}
+
+void TCustomLabel::ApplyQtUpdate()
+{
     // QLabel's own text is what accessibility reads; the painting is ours.
     setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
     UpdateAccessibleName();

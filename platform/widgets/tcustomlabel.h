@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/widgets/deferred_qt_update.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QLabel>
@@ -11,7 +12,9 @@ class WrappedCaption;
 
 // A caption painted opaque in its parent's background colour, from the
 // top-left corner of its box, left-aligned. The base of TLabel and TStaticText.
-class TCustomLabel : public QLabel, public TControl {
+// A new caption reads back at once; QLabel's text, the size, the accessible
+// name and the repaint follow as a deferred Qt update.
+class TCustomLabel : public QLabel, public TControl, private DeferredQtUpdate {
     Q_OBJECT
 
 public:
@@ -38,6 +41,7 @@ protected:
     virtual void LayoutChanged();
 
 private:
+    void ApplyQtUpdate() override;
     void UpdateAccessibleName();
 
     std::string caption_;

@@ -17,6 +17,24 @@
 
 namespace {
 
+// The text as the memo holds it: every line break, "\r\n", "\r" or "\n", as "\r\n".
+[[nodiscard]] std::string WithCrLfLineBreaks(const std::string& text)
+{
+    std::string held;
+    held.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            held += text[i];
+            continue;
+        }
+        held += "\r\n";
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+    }
+    return held;
+}
+
 [[nodiscard]] bool IsLineBreak(QChar character)
 {
     return character == u'\n' || character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
@@ -65,6 +83,9 @@ TMemo::TMemo(QWidget* parent)
 
 std::string TMemo::Text() const
 {
+    if (pendingText_) {
+        return *pendingText_;
+    }
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
@@ -76,14 +97,22 @@ void TMemo::SetText(const std::string& cp1252Text)
     if (cp1252Text == Text()) {
         return;
     }
-    {
-        const QSignalBlocker blocker(this);
-        setPlainText(WithPlainLineBreaks(Cp1252ToQString(cp1252Text)));
-    }
-    lastText_ = Text();
+    pendingText_ = WithCrLfLineBreaks(cp1252Text);
+    lastText_ = *pendingText_;
+    RequestQtUpdate();
     if (OnChange) {
         OnChange(this);
     }
+}
+
+void TMemo::ApplyQtUpdate()
+{
+    if (!pendingText_) {
+        return;
+    }
+    const QSignalBlocker blocker(this);
+    setPlainText(WithPlainLineBreaks(Cp1252ToQString(*pendingText_)));
+    pendingText_.reset();
 }
 
 int TMemo::MaxLength() const

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/widgets/deferred_qt_update.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text box. Its text holds each line break as "\r\n"; only
 // characters Windows-1252 can hold enter it. Enter starts a new line, Tab
-// moves the focus on.
-class TMemo : public QPlainTextEdit, public TControl {
+// moves the focus on. A text set by the program reads back at once; the
+// document follows as a deferred Qt update.
+class TMemo : public QPlainTextEdit, public TControl, private DeferredQtUpdate {
     Q_OBJECT
 
 public:
@@ -41,10 +44,13 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void ApplyQtUpdate() override;
     // Inserts what Windows-1252 can hold of the input, as far as the limit allows.
     void InsertUserText(const QString& input);
     void UserTextChanged();
 
     int maxLength_ = 0;
     std::string lastText_;
+    // A text set by the program that the document does not show yet.
+    std::optional<std::string> pendingText_;
 };

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widget_test_main.h"
+
+#include "platform/failure.h"
+#include "platform/widgets/failure_box.h"
+#include "platform/widgets/tlabel.h"
+#include "platform/widgets/tmemo.h"
+#include "platform/widgets/tstatictext.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Within a handler the program reads back every change at once, while Qt's
+// side, which is painted and which assistive technology reads and is told of,
+// keeps the value from before and follows once, when the handler ends, with
+// the last value.
+class DeferredUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsShowTheLastCaptionWhenTheHandlerEnds();
+    void memoShowsTheLastTextWhenTheHandlerEnds();
+    void failureBoxSeesTheStateTheFailureLeft_data();
+    void failureBoxSeesTheStateTheFailureLeft();
+    void controlDestroyedBeforeTheHandlerEnds();
+};
+
+namespace {
+
+// cppcheck-suppress constParameter ; Qt asks for the accessible interface of a non-const object
+[[nodiscard]] QString ReadName(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+void RunHandler(const std::function<void()>& handler)
+{
+    TApplication::Instance().Dispatch(nullptr, [&handler](TObject*) { handler(); });
+}
+
+} // namespace
+
+void DeferredUpdateTest::labelsShowTheLastCaptionWhenTheHandlerEnds()
+{
+    QWidget parent;
+    TLabel value(&parent);
+    value.SetMeaning(QStringLiteral("p"));
+    TStaticText list(&parent);
+    list.setGeometry(0, 20, 313, 129);
+    list.SetMeaning(QStringLiteral("Chiffre C"));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QFontMetrics metrics(value.font());
+    const int emptyWidth = value.width();
+
+    std::vector<std::string> readBack;
+    QStringList namesWhileRunning;
+    std::vector<int> widthsWhileRunning;
+    RunHandler([&] {
+        for (const std::string caption : {"2", "23", "237"}) {
+            value.SetCaption(caption);
+            readBack.push_back(value.Caption());
+            list.SetCaption(list.Caption() + " " + caption);
+            namesWhileRunning << ReadName(value) << ReadName(list);
+            widthsWhileRunning.push_back(value.width());
+        }
+    });
+
+    QCOMPARE(readBack, (std::vector<std::string>{"2", "23", "237"}));
+    QCOMPARE(list.Caption(), std::string(" 2 23 237"));
+    const QStringList namesBefore{QStringLiteral("p: leer"), QStringLiteral("Chiffre C: leer")};
+    QCOMPARE(namesWhileRunning, namesBefore + namesBefore + namesBefore);
+    QCOMPARE(widthsWhileRunning, std::vector<int>(3, emptyWidth));
+    QCOMPARE(ReadName(value), QStringLiteral("p: 237"));
+    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: 2 23 237"));
+    QCOMPARE(value.text(), QStringLiteral("237"));
+    QCOMPARE(list.text(), QStringLiteral(" 2 23 237"));
+    QCOMPARE(value.width(), metrics.horizontalAdvance(QStringLiteral("237")));
+}
+
+void DeferredUpdateTest::memoShowsTheLastTextWhenTheHandlerEnds()
+{
+    TMemo memo;
+    memo.resize(313, 129);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    std::vector<std::string> seenByOnChange;
+    QStringList shownWhileRunning;
+    memo.OnChange = [&](TObject*) {
+        seenByOnChange.push_back(memo.Text());
+        shownWhileRunning << memo.toPlainText();
+    };
+
+    RunHandler([&] {
+        for (const char symbol : std::string("ab\ncd")) {
+            memo.SetText(memo.Text() + symbol);
+        }
+        // Setting the text it holds raises no change.
+        memo.SetText("ab\r\ncd");
+    });
+
+    // Each change ran its handler at once and read its own text back.
+    QCOMPARE(seenByOnChange, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc", "ab\r\ncd"}));
+    QCOMPARE(shownWhileRunning, QStringList(5, QString()));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ab\ncd"));
+    QCOMPARE(memo.blockCount(), 2);
+    QCOMPARE(memo.Text(), std::string("ab\r\ncd"));
+
+    // The user's typing goes on from the shown text.
+    seenByOnChange.clear();
+    shownWhileRunning.clear();
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, "e");
+    QCOMPARE(seenByOnChange, std::vector<std::string>{"ab\r\ncde"});
+    QCOMPARE(shownWhileRunning, QStringList{QStringLiteral("ab\ncde")});
+}
+
+void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft_data()
+{
+    QTest::addColumn<bool>("nested");
+
+    QTest::newRow("the handler fails") << false;
+    // A handler run from inside another, such as a change event that a step raises.
+    QTest::newRow("a nested handler fails") << true;
+}
+
+void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft()
+{
+    QFETCH(bool, nested);
+    QWidget parent;
+    TLabel value(&parent);
+    TMemo memo(&parent);
+    QString labelShown;
+    QString memoShown;
+    TApplication::Instance().SetFailureDisplay([&](const QString&, const QString&) {
+        labelShown = value.text();
+        memoShown = memo.toPlainText();
+    });
+
+    const std::function<void()> failing = [&] {
+        memo.SetText("Hallo");
+        throw Failure("kaputt");
+    };
+    RunHandler([&] {
+        value.SetCaption("1516");
+        if (nested) {
+            RunHandler(failing);
+        } else {
+            failing();
+        }
+    });
+    TApplication::Instance().SetFailureDisplay(ShowFailureBox);
+
+    QCOMPARE(labelShown, QStringLiteral("1516"));
+    QCOMPARE(memoShown, QStringLiteral("Hallo"));
+}
+
+void DeferredUpdateTest::controlDestroyedBeforeTheHandlerEnds()
+{
+    QWidget parent;
+    TLabel kept(&parent);
+
+    RunHandler([&] {
+        auto* const dropped = new TLabel(&parent);
+        dropped->SetCaption("weg");
+        kept.SetCaption("da");
+        delete dropped;
+    });
+
+    QCOMPARE(kept.text(), QStringLiteral("da"));
+    QCOMPARE(parent.findChildren<TLabel*>().size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    return RunWidgetTest<DeferredUpdateTest>(argc, argv);
+}
+
+#include "deferred_update_test.moc"
