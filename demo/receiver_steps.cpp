@@ -7,7 +7,6 @@
 #include "demo/block_list.h"
 #include "demo/demo_state.h"
 #include "platform/decimal.h"
-#include "platform/failure.h"
 #include "ui/tform1.h"
 
 #include "platform/widgets/tbutton.h"
@@ -52,17 +51,10 @@ void TForm1::btn_KlartextClick(TObject* /*Sender*/)
     // longer chain.
     demo_.ReceiverChain += BlocksToChain(demo_.PlainBlocks, count);
     mem_Klartext2->SetVisible(true);
-    // Each symbol is appended to the memo's text. The text is set once, as
-    // nothing repaints during a step and the memo then lays it out only once;
-    // when an empty piece fails, the symbols appended so far are shown.
-    std::string decoded = mem_Klartext2->Text();
-    try {
-        ChainToText(demo_.ReceiverChain, count, [&decoded](char symbol) { decoded += symbol; });
-    } catch (const Failure&) {
-        mem_Klartext2->SetText(decoded);
-        throw;
-    }
-    mem_Klartext2->SetText(decoded);
+    // An empty piece fails here; the symbols appended so far stay.
+    ChainToText(demo_.ReceiverChain, count, [this](char symbol) {
+        mem_Klartext2->SetText(mem_Klartext2->Text() + symbol);
+    });
     btn_Klartext->SetEnabled(false);
     for (TLabel* remark : {Label46, Label47, Label48, Label49})
         remark->SetVisible(true);

@@ -165,10 +165,13 @@ void WalkThroughTest::wrongD()
     w.TypeD(d);
     w.Click(f.btn_Entschlusseln);
     QCOMPARE(Shown(f.lblDechiffre->Caption()), decrypted);
+    QCOMPARE(f.lblDechiffre->text(), decrypted);
 
+    // What the memo shows, after a failure too, is the text the step appended.
     w.Click(f.btn_Klartext);
     QVERIFY(f.mem_Klartext2->Visible());
     QCOMPARE(Shown(f.mem_Klartext2->Text()), text);
+    QCOMPARE(f.mem_Klartext2->toPlainText(), text);
     QCOMPARE(w.Failures(), failures);
     const bool failed = !failures.isEmpty();
     QCOMPARE(f.btn_Klartext->Enabled(), failed);
@@ -179,6 +182,7 @@ void WalkThroughTest::wrongD()
     w.Click(f.btn_Klartext);
     QCOMPARE(w.Demo().ReceiverChain, std::string(22, '1'));
     QCOMPARE(Shown(f.mem_Klartext2->Text()), textAfterSecondPress);
+    QCOMPARE(f.mem_Klartext2->toPlainText(), textAfterSecondPress);
     QCOMPARE(w.Failures(), failures);
     QVERIFY(!f.btn_Klartext->Enabled());
     QVERIFY(AllVisible({f.Label46, f.Label47, f.Label48, f.Label49}));
