@@ -2,7 +2,7 @@
 // Page 3: the receiver types D, decrypts the blocks and reads the text.
 
 #include "alphabet/decimal_alphabet.h"
-#include "arith/number_theory.h"
+#include "arith/mod_power_each.h"
 #include "demo/block_count.h"
 #include "demo/block_list.h"
 #include "demo/demo_state.h"
@@ -33,10 +33,9 @@ void TForm1::btn_EntschlusselnClick(TObject* /*Sender*/)
     const std::int32_t d = StrToInt(edtD2->Text());
     MeasureSenderChain(demo_);
     const std::int32_t count = BlockCount(demo_);
-    const auto cipherBlocks = UsedBlocks(demo_.CipherBlocks, count);
     const auto plainBlocks = UsedBlocks(demo_.PlainBlocks, count);
-    for (std::size_t i = 0; i < cipherBlocks.size(); ++i)
-        plainBlocks[i] = ModPower(cipherBlocks[i], d, demo_.KeyN);
+    // Equal cipher values decrypt to equal blocks: each is raised once.
+    ModPowerEach(UsedBlocks(demo_.CipherBlocks, count), d, demo_.KeyN, plainBlocks);
     AppendBlockList(*lblDechiffre, plainBlocks);
     btn_Entschlusseln->SetEnabled(false);
     btn_Klartext->SetEnabled(true);
