@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 struct EachRow {
+    // cppcheck-suppress unusedStructMember ; it names the row's test
     std::string name;
     std::vector<std::int32_t> values;
     std::int32_t exponent;
@@ -32,9 +34,9 @@ class ModPowerEachTest : public testing::TestWithParam<EachRow> {};
 TEST_P(ModPowerEachTest, GivesWhatModPowerGivesForEachValue)
 {
     const EachRow& row = GetParam();
-    std::vector<std::int32_t> expected;
-    for (const std::int32_t value : row.values)
-        expected.push_back(ModPower(value, row.exponent, row.modulus));
+    std::vector<std::int32_t> expected(row.values.size());
+    std::transform(row.values.begin(), row.values.end(), expected.begin(),
+                   [&row](std::int32_t value) { return ModPower(value, row.exponent, row.modulus); });
 
     std::vector<std::int32_t> results(row.values.size(), -1);
     ModPowerEach(row.values, row.exponent, row.modulus, results);
