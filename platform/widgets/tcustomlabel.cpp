@@ -12,6 +12,8 @@ TCustomLabel::TCustomLabel(QWidget* parent)
     , TControl(static_cast<QWidget&>(*this))
 {
     setTextFormat(Qt::PlainText);
+    // The label fills its box itself: what lies beneath need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 std::string TCustomLabel::Caption() const
@@ -69,7 +71,8 @@ void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), background);
     drawFrame(&painter);
     painter.setPen(palette().color(foregroundRole()));
-    Layout().Draw(painter, contentsRect());
+    const QRect box = contentsRect();
+    WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, box.width(), box.height()).Draw(painter, box);
 }
 
 void TCustomLabel::changeEvent(QEvent* event)

@@ -40,7 +40,7 @@ struct ShownCaption {
 
 } // namespace
 
-WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width)
+WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
 {
     const ShownCaption shown = ParseAccelerators(caption);
     layout_.setText(shown.text);
@@ -52,8 +52,11 @@ WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool w
     layout_.setTextOption(option);
 
     layout_.beginLayout();
-    qreal top = 0;
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    for (qreal top = 0; top < lowestTop;) {
+        QTextLine line = layout_.createLine();
+        if (!line.isValid()) {
+            break;
+        }
         line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
         top += line.height();

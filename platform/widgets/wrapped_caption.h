@@ -3,6 +3,8 @@
 
 #include <QTextLayout>
 
+#include <limits>
+
 class QFont;
 class QPainter;
 class QRect;
@@ -13,7 +15,10 @@ class QString;
 // word longer than the width breaks inside the width.
 class WrappedCaption {
 public:
-    WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width);
+    // Lays out the lines that start above lowestTop; those below it are never
+    // seen in a box of that height.
+    WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width,
+                   int lowestTop = std::numeric_limits<int>::max());
 
     // Draws the lines from the top-left corner of the box, clipped to it.
     void Draw(QPainter& painter, const QRect& box) const;

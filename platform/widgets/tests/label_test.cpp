@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <string>
 
 // How labels and the static text size themselves and lay out their captions.
@@ -25,6 +27,8 @@ private slots:
     void accelerators_data();
     void accelerators();
     void paintsOpaqueInParentsBackground();
+    void longCaptionPaintsAsItsWholeLayout_data();
+    void longCaptionPaintsAsItsWholeLayout();
     void meaningIsReadWithTheCurrentCaption();
 };
 
@@ -162,6 +166,40 @@ void LabelTest::paintsOpaqueInParentsBackground()
     }
     QVERIFY(textAtTopLeft);
     QCOMPARE(image.pixelColor(60, 25), buttonFace);
+}
+
+void LabelTest::longCaptionPaintsAsItsWholeLayout_data()
+{
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("400 values") << QString(" 1316 4 272 1516 60").repeated(80);
+    QTest::newRow("800 digits without a blank") << QString("4310212124").repeated(80);
+}
+
+// A caption longer than its box is painted as the box shows its whole layout,
+// the partly visible last line included.
+void LabelTest::longCaptionPaintsAsItsWholeLayout()
+{
+    QFETCH(QString, caption);
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetWordWrap(true);
+    label.setGeometry(8, 48, 313, 137);
+    label.SetCaption(caption.toStdString());
+    const WrappedCaption whole = label.Layout();
+    QVERIFY(whole.Size().height() > label.height() + 20);
+    QVERIFY(std::fmod(label.height(), whole.Size().height() / whole.LineCount()) > 4);
+
+    const QImage painted = label.grab().toImage();
+    QImage expected(painted.size(), painted.format());
+    expected.fill(parent.palette().color(parent.backgroundRole()));
+    QPainter painter(&expected);
+    painter.setPen(label.palette().color(label.foregroundRole()));
+    whole.Draw(painter, label.contentsRect());
+    painter.end();
+
+    QCOMPARE(painted, expected);
 }
 
 // A label that shows a value is read as its meaning and its value, the new
