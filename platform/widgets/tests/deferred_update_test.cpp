@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessible_name.h"
 #include "widget_test_main.h"
 
 #include "platform/failure.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets/tmemo.h"
 #include "platform/widgets/tstatictext.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -16,9 +16,8 @@
 #include <vector>
 
 // Within a handler the program reads back every change at once, while Qt's
-// side, which is painted and which assistive technology reads and is told of,
-// keeps the value from before and follows once, when the handler ends, with
-// the last value.
+// side, which is painted and which assistive technology reads, keeps the value
+// from before and follows once, when the handler ends, with the last value.
 class DeferredUpdateTest : public QObject {
     Q_OBJECT
 
@@ -31,12 +30,6 @@ private slots:
 };
 
 namespace {
-
-// cppcheck-suppress constParameter ; Qt asks for the accessible interface of a non-const object
-[[nodiscard]] QString ReadName(QWidget& widget)
-{
-    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
-}
 
 void RunHandler(const std::function<void()>& handler)
 {

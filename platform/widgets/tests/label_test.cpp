@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessible_name.h"
 #include "widget_test_main.h"
 
 #include "platform/widgets/tlabel.h"
 #include "platform/widgets/tstatictext.h"
 #include "platform/widgets/wrapped_caption.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -31,16 +31,6 @@ private slots:
     void longCaptionPaintsAsItsWholeLayout();
     void meaningIsReadWithTheCurrentCaption();
 };
-
-namespace {
-
-// cppcheck-suppress constParameter ; Qt asks for the accessible interface of a non-const object
-[[nodiscard]] QString ReadName(QWidget& widget)
-{
-    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
-}
-
-} // namespace
 
 void LabelTest::autoSizeTakesTheTextsSize_data()
 {
