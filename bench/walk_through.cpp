@@ -94,7 +94,11 @@ void WalkThrough::Paste(QWidget& widget, const QString& text)
 void WalkThrough::Type(QWidget& widget, const QString& text)
 {
     for (const QChar character : text) {
-        QTest::keyClick(&widget, character.toLatin1());
+        // A character beyond ASCII, such as an umlaut, comes as the text of its key.
+        if (character.unicode() < 128)
+            QTest::keyClick(&widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
         QCoreApplication::processEvents();
     }
 }

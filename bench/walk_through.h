@@ -20,7 +20,7 @@ public:
                                          Step::Split, Step::Encrypt, Step::Send, Step::EnterD,
                                          Step::Decrypt, Step::Decode};
 
-    // plainText is pasted into the memo (Windows-1252, here plain ASCII);
+    // plainText is pasted into the memo (Windows-1252, here Latin-1);
     // d is typed into the D field.
     WalkThrough(TForm1& form, const std::string& plainText, QString d);
 

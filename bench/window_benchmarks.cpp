@@ -9,6 +9,7 @@
 #include "toolkit_floor.h"
 #include "walk_through.h"
 
+#include "alphabet/decimal_alphabet.h"
 #include "demo/demo_state.h"
 #include "platform/widgets/tapplication.h"
 #include "platform/widgets/tlabel.h"
@@ -45,14 +46,19 @@ const QString LargestFieldD = QStringLiteral("9999");
 constexpr int StepIterations = 20;
 constexpr int WholeTextIterations = 5;
 
-// A text of the given length, every character in the alphabet; at the 400
-// characters the memo takes, 800 digits and 400 blocks.
+// A text of the given length that runs through every symbol of the alphabet
+// and one character outside it ("#", shown as itself), so that its blocks
+// take every value a text can give: at the 400 characters the memo takes,
+// 800 digits, 400 blocks and 86 distinct cipher values to decrypt.
 std::string TextOfLength(std::size_t length)
 {
-    const std::string phrase = "Hallo Welt! ";
+    std::string symbols;
+    for (std::int32_t code = 10; DecodeCode(code); ++code)
+        symbols += *DecodeCode(code);
+    symbols += '#';
     std::string text;
     while (text.size() < length)
-        text += phrase;
+        text += symbols;
     text.resize(length);
     return text;
 }
