@@ -2,6 +2,7 @@
 #include "platform/widgets/wrapped_caption.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QRect>
@@ -38,37 +39,71 @@ struct ShownCaption {
     return shown;
 }
 
-} // namespace
-
-WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
+// Enough characters to fill a box of the given width down to lowestTop, with
+// room to spare, judged by the font's average character width.
+[[nodiscard]] qsizetype EnoughToFill(const QFont& font, int width, int lowestTop)
 {
-    const ShownCaption shown = ParseAccelerators(caption);
-    layout_.setText(shown.text);
-    layout_.setFont(font);
-    layout_.setFormats(shown.underlines);
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    // Lines break at blanks; a word longer than the width breaks inside it.
-    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout_.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    const qreal lines = lowestTop / metrics.lineSpacing() + 2;
+    return static_cast<qsizetype>(1.5 * lines * width / metrics.averageCharWidth());
+}
 
-    layout_.beginLayout();
-    for (qreal top = 0; top < lowestTop;) {
-        QTextLine line = layout_.createLine();
+// Lays out the first length characters of the caption, line by line, down to
+// the first line that starts at or below lowestTop. Returns true when that
+// line ends before the characters do: every line above it then breaks as in
+// the whole caption, which the following characters cannot change.
+bool LayOut(QTextLayout& layout, const ShownCaption& shown, qsizetype length, int width, int lowestTop)
+{
+    QList<QTextLayout::FormatRange> underlines = shown.underlines;
+    underlines.removeIf([length](const QTextLayout::FormatRange& underline) { return underline.start >= length; });
+    layout.setText(shown.text.left(length));
+    layout.setFormats(underlines);
+
+    layout.beginLayout();
+    bool endsEarly = false;
+    for (qreal top = 0;;) {
+        QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
         }
         line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
+        if (top >= lowestTop) {
+            endsEarly = line.textStart() + line.textLength() < length;
+            break;
+        }
         top += line.height();
     }
-    layout_.endLayout();
+    layout.endLayout();
+    return endsEarly;
+}
+
+} // namespace
+
+WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
+{
+    const ShownCaption shown = ParseAccelerators(caption);
+    layout_.setFont(font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    // Lines break at blanks; a word longer than the width breaks inside it.
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout_.setTextOption(option);
+
+    // A long caption in a box is laid out from its start alone when that
+    // start fills the box: the text is shaped only as far as it is seen.
+    const bool inBox = wordWrap && lowestTop < std::numeric_limits<int>::max();
+    const qsizetype start = inBox ? EnoughToFill(font, width, lowestTop) : shown.text.size();
+    if (start >= shown.text.size() || !LayOut(layout_, shown, start, width, lowestTop)) {
+        LayOut(layout_, shown, shown.text.size(), width, lowestTop);
+    }
 }
 
 void WrappedCaption::Draw(QPainter& painter, const QRect& box) const
 {
     painter.save();
     painter.setClipRect(box);
-    layout_.draw(&painter, box.topLeft());
+    // Lines outside the box are not drawn.
+    layout_.draw(&painter, box.topLeft(), {}, box);
     painter.restore();
 }
 

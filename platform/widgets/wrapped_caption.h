@@ -15,8 +15,8 @@ class QString;
 // word longer than the width breaks inside the width.
 class WrappedCaption {
 public:
-    // Lays out the lines that start above lowestTop; those below it are never
-    // seen in a box of that height.
+    // Lays out the lines that start above lowestTop, which a box of that height
+    // shows; of a longer caption maybe more, not all.
     WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width,
                    int lowestTop = std::numeric_limits<int>::max());
 

@@ -164,6 +164,7 @@ void LabelTest::longCaptionPaintsAsItsWholeLayout_data()
 
     QTest::newRow("400 values") << QString(" 1316 4 272 1516 60").repeated(80);
     QTest::newRow("800 digits without a blank") << QString("4310212124").repeated(80);
+    QTest::newRow("narrow characters") << QString("il. ").repeated(450);
 }
 
 // A caption longer than its box is painted as the box shows its whole layout,
