@@ -45,7 +45,7 @@ struct ShownCaption {
 {
     const QFontMetricsF metrics(font);
     const qreal lines = lowestTop / metrics.lineSpacing() + 2;
-    return static_cast<qsizetype>(1.5 * lines * width / metrics.averageCharWidth());
+    return static_cast<qsizetype>(1.5 * lines * width / std::max(metrics.averageCharWidth(), qreal{1}));
 }
 
 // Lays out the first length characters of the caption, line by line, down to

@@ -15,8 +15,8 @@ class QString;
 // word longer than the width breaks inside the width.
 class WrappedCaption {
 public:
-    // Lays out the lines that start above lowestTop, which a box of that height
-    // shows; of a longer caption maybe more, not all.
+    // Lays out at least the lines that start above lowestTop, which a box of
+    // that height shows; of a long caption the lines further down may be left out.
     WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width,
                    int lowestTop = std::numeric_limits<int>::max());
 
