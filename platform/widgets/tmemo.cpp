@@ -22,16 +22,14 @@ namespace {
 {
     std::string held;
     held.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            held += text[i];
-            continue;
-        }
+    std::size_t start = 0;
+    for (std::size_t lineBreak = text.find_first_of("\r\n"); lineBreak != std::string::npos;
+         lineBreak = text.find_first_of("\r\n", start)) {
+        held.append(text, start, lineBreak - start);
         held += "\r\n";
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
+        start = lineBreak + (text.compare(lineBreak, 2, "\r\n") == 0 ? 2 : 1);
     }
+    held.append(text, start);
     return held;
 }
 

@@ -24,6 +24,8 @@ class DeferredUpdateTest : public QObject {
 private slots:
     void labelsShowTheLastCaptionWhenTheHandlerEnds();
     void memoShowsTheLastTextWhenTheHandlerEnds();
+    void memoReadsBackLineBreaksAsItsDocumentGivesThem_data();
+    void memoReadsBackLineBreaksAsItsDocumentGivesThem();
     void failureBoxSeesTheStateTheFailureLeft_data();
     void failureBoxSeesTheStateTheFailureLeft();
     void controlDestroyedBeforeTheHandlerEnds();
@@ -111,6 +113,34 @@ void DeferredUpdateTest::memoShowsTheLastTextWhenTheHandlerEnds()
     QTest::keyClicks(&memo, "e");
     QCOMPARE(seenByOnChange, std::vector<std::string>{"ab\r\ncde"});
     QCOMPARE(shownWhileRunning, QStringList{QStringLiteral("ab\ncde")});
+}
+
+void DeferredUpdateTest::memoReadsBackLineBreaksAsItsDocumentGivesThem_data()
+{
+    QTest::addColumn<std::string>("text");
+
+    QTest::newRow("carriage return alone") << std::string("a\rb");
+    QTest::newRow("line feed alone") << std::string("a\nb");
+    QTest::newRow("both") << std::string("a\r\nb");
+    QTest::newRow("mixed, at the ends") << std::string("\r\r\n\n\ra\r");
+    QTest::newRow("none") << std::string("ab");
+}
+
+// While the document does not show it yet, the text reads back as the
+// document will give it.
+void DeferredUpdateTest::memoReadsBackLineBreaksAsItsDocumentGivesThem()
+{
+    QFETCH(std::string, text);
+    TMemo memo;
+    std::string readWhileRunning;
+
+    RunHandler([&] {
+        memo.SetText(text);
+        readWhileRunning = memo.Text();
+    });
+
+    QCOMPARE(memo.toPlainText(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    QCOMPARE(readWhileRunning, memo.Text());
 }
 
 void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft_data()
