@@ -83,6 +83,8 @@ bool LayOut(QTextLayout& layout, const ShownCaption& shown, qsizetype length, in
 WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
 {
     const ShownCaption shown = ParseAccelerators(caption);
+    // The layout is drawn right after it is made: keep the shaped text for it.
+    layout_.setCacheEnabled(true);
     layout_.setFont(font);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     // Lines break at blanks; a word longer than the width breaks inside it.
