@@ -11,6 +11,13 @@ class FixedFactorRemainder {
 public:
     static constexpr std::uint32_t LargestModulus = 1u << 16;
 
+    // Whether a factor and modulus given as signed values are in the exact
+    // range: 0 <= factor < modulus <= LargestModulus.
+    [[nodiscard]] static constexpr bool Covers(std::int32_t factor, std::int32_t modulus)
+    {
+        return factor >= 0 && factor < modulus && static_cast<std::uint32_t>(modulus) <= LargestModulus;
+    }
+
     FixedFactorRemainder(std::uint32_t factor, std::uint32_t modulus)
         : scaledFactor_((std::numeric_limits<std::uint64_t>::max() / modulus + 1) * factor)
         , modulus_(modulus)

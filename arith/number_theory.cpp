@@ -2,6 +2,7 @@
 #include "arith/number_theory.h"
 
 #include "arith/fixed_factor_remainder.h"
+#include "arith/step_down.h"
 #include "platform/failure.h"
 
 std::array<std::uint8_t, 51> PrimeTable{};
@@ -60,30 +61,6 @@ std::int32_t ModInverse(std::int32_t a, std::int32_t m)
     return x;
 }
 
-namespace {
-
-// The steps of ModPower with every product reduced by `timesBase`: one
-// single step for an odd exponent, then two factors per step, so the number
-// of multiplications equals the exponent.
-template <class TimesBase>
-std::int64_t StepDown(std::int32_t exponent, const TimesBase& timesBase)
-{
-    std::int64_t result = 1;
-    std::int32_t remaining = exponent;
-    if (remaining % 2 != 0) {
-        result = timesBase(result);
-        --remaining;
-    }
-    while (remaining > 0) {
-        result = timesBase(result);
-        result = timesBase(result);
-        remaining -= 2;
-    }
-    return result;
-}
-
-} // namespace
-
 std::int32_t ModPower(std::int32_t base, std::int32_t exponent, std::int32_t modulus)
 {
     if (exponent <= 0)
@@ -93,13 +70,13 @@ std::int32_t ModPower(std::int32_t base, std::int32_t exponent, std::int32_t mod
 
     // Every key's modulus and every block lie in the range of the fast
     // reduction; other arguments take 64-bit products and divisions.
-    if (base >= 0 && base < modulus && static_cast<std::uint32_t>(modulus) <= FixedFactorRemainder::LargestModulus) {
+    if (FixedFactorRemainder::Covers(base, modulus)) {
         const FixedFactorRemainder timesBase(static_cast<std::uint32_t>(base), static_cast<std::uint32_t>(modulus));
-        return static_cast<std::int32_t>(StepDown(exponent, [&timesBase](std::int64_t r) {
+        return static_cast<std::int32_t>(StepDown(std::int64_t{1}, exponent, [&timesBase](std::int64_t r) {
             return std::int64_t{timesBase.Times(static_cast<std::uint32_t>(r))};
         }));
     }
     const std::int64_t factor = base;
     return static_cast<std::int32_t>(
-        StepDown(exponent, [factor, modulus](std::int64_t r) { return r * factor % modulus; }));
+        StepDown(std::int64_t{1}, exponent, [factor, modulus](std::int64_t r) { return r * factor % modulus; }));
 }
