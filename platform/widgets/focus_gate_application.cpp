@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/focus_gate_application.h"
 
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tcontrol.h"
+#include "platform/widgets/focus_exit.h"
 
 #include <QWidget>
 
@@ -28,11 +27,18 @@ namespace {
     return nullptr;
 }
 
+// Whether the focus may leave for the widget that a press on pressed focuses.
+[[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed)
+{
+    QWidget* const taker = ClickFocusTaker(pressed);
+    QWidget* const focused = pressed.window()->focusWidget();
+    return taker == nullptr || taker == focused || FocusMayLeave(focused, FocusRequest::ByUser);
+}
+
 } // namespace
 
-FocusGateApplication::FocusGateApplication(int& argc, char** argv, TApplication& application)
+FocusGateApplication::FocusGateApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , application_(application)
 {
 }
 
@@ -43,15 +49,4 @@ bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
         return true;
     }
     return QApplication::notify(receiver, event);
-}
-
-bool FocusGateApplication::FocusMayLeaveFor(QWidget& pressed)
-{
-    QWidget* const taker = ClickFocusTaker(pressed);
-    QWidget* const focused = pressed.window()->focusWidget();
-    TControl* const holder = TControl::Of(focused);
-    if (taker == nullptr || taker == focused || holder == nullptr) {
-        return true;
-    }
-    return application_.Dispatch(holder, [holder](TObject*) { holder->CheckFocusExit(); });
 }

@@ -82,12 +82,11 @@ void ApplicationTest::dispatchShowsFailure()
 
     const FailureRecorder failures;
     bool afterFailure = false;
-    const bool completed = TApplication::Instance().Dispatch(nullptr, [&](TObject*) {
+    TApplication::Instance().Dispatch(nullptr, [&](TObject*) {
         handler();
         afterFailure = true;
     });
 
-    QVERIFY(!completed);
     QVERIFY(!afterFailure);
     QCOMPARE(failures.Texts(), QStringList{text});
     QCOMPARE(failures.Titles(), QStringList{TApplication::Instance().Title()});
