@@ -27,6 +27,13 @@ namespace {
     return nullptr;
 }
 
+// Qt gives the focus on both presses of a double-click.
+[[nodiscard]] bool MovesFocusByClick(const QEvent& event)
+{
+    return event.spontaneous()
+           && (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick);
+}
+
 // Whether the focus may leave for the widget that a press on pressed focuses.
 [[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed)
 {
@@ -44,8 +51,7 @@ FocusGateApplication::FocusGateApplication(int& argc, char** argv)
 
 bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && receiver->isWidgetType()
-        && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
+    if (MovesFocusByClick(*event) && receiver->isWidgetType() && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
         return true;
     }
     return QApplication::notify(receiver, event);
