@@ -384,7 +384,8 @@ void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
 
     QTest::keyClick(&edit, Qt::Key_N, Qt::AltModifier);
 
-    QTRY_COMPARE(form_->Pages->ActivePage(), form_->FirstPage);
+    // At once: the accelerator clicks as the mouse does.
+    QCOMPARE(form_->Pages->ActivePage(), form_->FirstPage);
     QVERIFY(failures_->Texts().isEmpty());
     QCOMPARE(edit.Text(), std::string());
     QVERIFY(!edit.Modified());
