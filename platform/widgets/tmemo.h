@@ -10,8 +10,9 @@
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text box. Its text holds each line break as "\r\n"; only
-// characters Windows-1252 can hold enter it. Enter starts a new line, Tab
-// moves the focus on.
+// characters Windows-1252 can hold enter it, and of the control characters
+// only the tab and the line break. Enter starts a new line, Tab moves the
+// focus on.
 class TMemo : public QPlainTextEdit, public TControl {
     Q_OBJECT
 
@@ -41,7 +42,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // Inserts what Windows-1252 can hold of the input, as far as the limit allows.
+    // Inserts what AcceptedInput takes of the input, as far as the limit allows.
     void InsertUserText(const QString& input);
     void UserTextChanged();
 
