@@ -53,6 +53,18 @@ void TypeKeys(TMemo& memo, const QString& text)
     }
 }
 
+// Brings the input into the memo that the contact step reached, pasted or typed.
+TMemo& EnterIntoTheMemo(WindowUnderTest& w, Entry entry, const QString& input)
+{
+    ChooseTheKey(w);
+    TMemo& memo = *w.Form().memo_Klartext;
+    if (entry == Entry::Pasted)
+        Paste(memo, input);
+    else
+        TypeKeys(memo, input);
+    return memo;
+}
+
 // A key types no control or format character: it moves the cursor or does nothing.
 [[nodiscard]] QString TypableCharacters(const QString& text)
 {
@@ -161,12 +173,7 @@ void HostileTextTest::textComesBackWithMarks()
     QFETCH(QString, input);
 
     WindowUnderTest w;
-    ChooseTheKey(w);
-    TMemo& memo = *w.Form().memo_Klartext;
-    if (entry == Entry::Pasted)
-        Paste(memo, input);
-    else
-        TypeKeys(memo, input);
+    TMemo& memo = EnterIntoTheMemo(w, entry, input);
     const std::string expected = MemoTextOf(entry == Entry::Pasted ? input : TypableCharacters(input), MemoLimit);
     QCOMPARE(Shown(memo.Text()), Shown(expected));
     WalkThroughAndCompare(w, expected);
@@ -253,12 +260,7 @@ void HostileTextTest::noControlCharacterButTabAndLineBreak()
     QFETCH(QString, text);
 
     WindowUnderTest w;
-    ChooseTheKey(w);
-    TMemo& memo = *w.Form().memo_Klartext;
-    if (entry == Entry::Pasted)
-        Paste(memo, input);
-    else
-        TypeKeys(memo, input);
+    TMemo& memo = EnterIntoTheMemo(w, entry, input);
 
     QCOMPARE(Shown(memo.Text()), text);
     QCOMPARE(Shown(w.Form().lblzaehler->Caption()), QString::number(text.size()));
