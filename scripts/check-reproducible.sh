@@ -8,7 +8,7 @@
 set -eu
 build_package=$(cd "$(dirname "$0")" && pwd)/build-package.sh
 work=${1:-$(mktemp -d)}
-mkdir -p "$work"
+mkdir -p "$work/second"
 
 first=$(TZ=UTC LC_ALL=C.UTF-8 sh -c 'umask 022 && "$0" "$1"' \
     "$build_package" "$work/first")
