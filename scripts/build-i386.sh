@@ -27,6 +27,7 @@ tar --exclude='./build*' --exclude='./.git' -cf - . | tar -xf - -C "$root/src"
 
 mount -t proc proc "$root/proc"
 trap 'umount "$root/proc"' EXIT
+trap 'exit 1' INT TERM
 chroot "$root" /bin/sh -eu -c '
     cd /src
     scripts/install-deps.sh --test
