@@ -1,4 +1,8 @@
-# Helpers to declare the project's tests.
+# The test frameworks and helpers to declare the project's tests; included
+# only when BUILD_TESTING is on.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+find_package(GTest REQUIRED)
+enable_testing()
 
 # A test of plain code, without Qt: GoogleTest.
 function(add_plain_test name)

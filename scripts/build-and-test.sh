@@ -1,18 +1,21 @@
 #!/bin/sh
-# Builds the project twice, plainly in build/ and with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/, and runs the whole test suite in
-# both. The package checks run in the plain build only.
+# Builds the project with its tests twice and runs the whole suite in both:
+# with GCC in build/, and with Clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer and -funsigned-char in build-clang-asan/.
+# Unsigned char is what ARM compilers use, so the Windows-1252 bytes at and
+# above 0x80 are checked both ways. The package checks run in build/ only.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build
+cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DRSA_SANITIZE=ON
-cmake --build build-asan -j"$jobs"
+cmake -S . -B build-clang-asan -DBUILD_TESTING=ON -DRSA_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-funsigned-char
+cmake --build build-clang-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE package
+    ctest --test-dir build-clang-asan --output-on-failure -j"$jobs" -LE package

@@ -1,10 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages listed in debian-packages.txt that are missing.
-# Runs apt-get as root, through sudo when started by a normal user.
+# Installs the Debian packages that building and running the program need
+# (debian-packages.txt) and are missing; with --test also those the tests add
+# (debian-packages-test.txt). Runs apt-get as root, through sudo when started
+# by a normal user.
 set -eu
-list="$(dirname "$0")/debian-packages.txt"
+dir="$(dirname "$0")"
+lists="$dir/debian-packages.txt"
+case "${1:-}" in
+    "") ;;
+    --test) lists="$lists $dir/debian-packages-test.txt" ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 missing=""
-for pkg in $(grep -v '^#' "$list"); do
+# shellcheck disable=SC2086
+for pkg in $(grep -hv '^#' $lists); do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $pkg"
 done
 [ -z "$missing" ] && exit 0

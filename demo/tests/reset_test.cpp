@@ -147,9 +147,9 @@ void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
     QVERIFY(f.edtD2->Enabled());
     QCOMPARE(QApplication::focusWidget(), f.edtD2);
 
-    // Its accelerator runs the reset, which drops the field's unchecked change.
+    // Its accelerator runs the reset at once, which drops the field's unchecked change.
     QTest::keyClick(f.edtD2, Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY2(w.StartStateDifferences().isEmpty(),
+    QVERIFY2(w.StartStateDifferences().isEmpty(),
                  qPrintable(w.StartStateDifferences().join(QStringLiteral("; "))));
     QCOMPARE(w.Failures(), QStringList{refusal});
 }

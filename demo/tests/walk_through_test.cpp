@@ -3,6 +3,10 @@
 
 #include "window_under_test.h"
 
+#include "alphabet/decimal_alphabet.h"
+#include "demo/block_count.h"
+#include "platform/failure.h"
+#include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
 #include "platform/widgets/tlabel.h"
@@ -12,6 +16,7 @@
 #include "platform/widgets/tstatictext.h"
 #include "platform/widgets/ttabsheet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -49,6 +54,8 @@ private slots:
     void halloWeltShowsEveryValueAndEnablesOneStepAfterAnother();
     void wrongD_data();
     void wrongD();
+    void decodeStepShowsTheSymbolsDecodedOneByOne_data();
+    void decodeStepShowsTheSymbolsDecodedOneByOne();
     void dWithAGapFailsAndKeepsTheFieldDisabled();
     void emptyTextReachesTheEnd();
     void lineBreakCountsTwoAndComesBackAsTwoMarks();
@@ -186,6 +193,56 @@ void WalkThroughTest::wrongD()
     QCOMPARE(w.Failures(), failures);
     QVERIFY(!f.btn_Klartext->Enabled());
     QVERIFY(AllVisible({f.Label46, f.Label47, f.Label48, f.Label49}));
+}
+
+void WalkThroughTest::decodeStepShowsTheSymbolsDecodedOneByOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<int>("presses");
+
+    QString letters;
+    for (int i = 0; i < 400; ++i)
+        letters += QChar(u'A' + i % 26);
+    QTest::newRow("right key") << "Hallo Welt!" << "237" << 1;
+    QTest::newRow("400 characters") << letters << "237" << 1;
+    QTest::newRow("wrong key") << "Hallo Welt!" << "236" << 1;
+    QTest::newRow("a piece fails midway") << "Hallo Welt!" << "00" << 1;
+    QTest::newRow("a second press after the failure") << "Hallo Welt!" << "00" << 2;
+}
+
+// After each press of the decode step the receiver reads, on the screen and
+// through a screen reader, what the memo held before with the symbol of every
+// piece appended one by one, up to the piece that fails.
+void WalkThroughTest::decodeStepShowsTheSymbolsDecodedOneByOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, d);
+    QFETCH(int, presses);
+
+    WindowUnderTest w;
+    TForm1& f = w.Form();
+    w.ChooseKey(Index23, Index29, 13);
+    w.TypeText(text);
+    w.Send();
+    w.TypeD(d);
+    w.Click(f.btn_Entschlusseln);
+    qsizetype failures = 0;
+    for (int press = 0; press < presses; ++press) {
+        std::string expected = f.mem_Klartext2->Text();
+        w.Click(f.btn_Klartext);
+        try {
+            ChainToText(w.Demo().ReceiverChain, BlockCount(w.Demo()), [&expected](char symbol) { expected += symbol; });
+        } catch (const Failure&) {
+            ++failures;
+        }
+
+        QCOMPARE(Shown(f.mem_Klartext2->Text()), Shown(expected));
+        QCOMPARE(f.mem_Klartext2->toPlainText(), Cp1252ToQString(expected));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.mem_Klartext2)->text(QAccessible::Value),
+                 Cp1252ToQString(expected));
+        QCOMPARE(w.Failures().size(), failures);
+    }
 }
 
 void WalkThroughTest::dWithAGapFailsAndKeepsTheFieldDisabled()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -84,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefusalTest,
         RefusedText{"2147483648", "'2147483648' ist kein gültiger Integerwert"},
         RefusedText{"-2147483649", "'-2147483649' ist kein gültiger Integerwert"},
         RefusedText{"T\xFCr", "'Tür' ist kein gültiger Integerwert"}));
+
+// A byte at or above 0x80 is negative where char is signed (x86) and above
+// '9' where it is unsigned (ARM); either way it is no digit.
+TEST(StrToIntByteTest, EveryByteButADigitIsRefusedAmongDigits)
+{
+    for (unsigned int value = 0; value <= 0xFFU; ++value) {
+        const auto byte = static_cast<char>(value);
+        if (byte >= '0' && byte <= '9')
+            continue;
+        const std::string text = std::string("1") + byte + "2";
+        EXPECT_THROW((void)StrToInt(text), ConversionFailure) << "byte " << value;
+    }
+}
 
 TEST(ConversionFailureTest, IsCaughtAsFailure)
 {

@@ -8,6 +8,23 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// A character that shows nothing and yet would count and encode: the C0
+// controls but the tab and the line feed, DEL, and the C1 controls.
+[[nodiscard]] bool IsInvisibleControl(char32_t character)
+{
+    constexpr char32_t FirstVisible = 0x20;
+    constexpr char32_t Delete = 0x7F;
+    constexpr char32_t LastC1 = 0x9F;
+    if (character < FirstVisible) {
+        return character != U'\t' && character != U'\n';
+    }
+    return character >= Delete && character <= LastC1;
+}
+
+} // namespace
+
 QString Cp1252ToQString(const std::string& cp1252Text)
 {
     QString text;
@@ -28,11 +45,11 @@ std::string QStringToCp1252(const QString& text)
     return bytes;
 }
 
-QString KeepCp1252(const QString& input)
+QString AcceptedInput(const QString& input)
 {
     QString kept;
     for (const char32_t character : input.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (UnicodeToCp1252(character)) {
+        if (!IsInvisibleControl(character) && UnicodeToCp1252(character)) {
             kept.append(QChar(static_cast<char16_t>(character)));
         }
     }

@@ -13,7 +13,9 @@
 // characters out, so their texts always convert whole.
 [[nodiscard]] std::string QStringToCp1252(const QString& text);
 
-// User input as a control takes it: NFC-normalised, so that "u" with a
+// User input as a text control takes it: NFC-normalised, so that "u" with a
 // combining diaeresis becomes one "ü", then without every character that
-// Windows-1252 cannot hold.
-[[nodiscard]] QString KeepCp1252(const QString& input);
+// Windows-1252 cannot hold and without the invisible control characters (C0
+// but the tab and the line feed, DEL, C1). Windows-1252's own characters at
+// 0x80 to 0x9F, such as "€", are printable and stay.
+[[nodiscard]] QString AcceptedInput(const QString& input);

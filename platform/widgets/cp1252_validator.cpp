@@ -12,8 +12,8 @@ Cp1252Validator::Cp1252Validator(QObject* parent)
 
 QValidator::State Cp1252Validator::validate(QString& input, int& position) const
 {
-    position = static_cast<int>(KeepCp1252(input.left(position)).size());
-    input = KeepCp1252(input);
+    position = static_cast<int>(AcceptedInput(input.left(position)).size());
+    input = AcceptedInput(input);
     position = std::min(position, static_cast<int>(input.size()));
     return Acceptable;
 }

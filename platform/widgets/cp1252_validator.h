@@ -3,7 +3,7 @@
 
 #include <QValidator>
 
-// Lets into a line edit only what Windows-1252 can hold, NFC-normalised.
+// Lets into a line edit only the input AcceptedInput takes.
 class Cp1252Validator : public QValidator {
     Q_OBJECT
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/focus_gate_application.h"
 
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tcontrol.h"
+#include "platform/widgets/focus_exit.h"
 
 #include <QWidget>
 
@@ -28,30 +27,32 @@ namespace {
     return nullptr;
 }
 
+// Qt gives the focus on both presses of a double-click.
+[[nodiscard]] bool MovesFocusByClick(const QEvent& event)
+{
+    return event.spontaneous()
+           && (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick);
+}
+
+// Whether the focus may leave for the widget that a press on pressed focuses.
+[[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed)
+{
+    QWidget* const taker = ClickFocusTaker(pressed);
+    QWidget* const focused = pressed.window()->focusWidget();
+    return taker == nullptr || taker == focused || FocusMayLeave(focused, FocusRequest::ByUser);
+}
+
 } // namespace
 
-FocusGateApplication::FocusGateApplication(int& argc, char** argv, TApplication& application)
+FocusGateApplication::FocusGateApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , application_(application)
 {
 }
 
 bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && receiver->isWidgetType()
-        && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
+    if (MovesFocusByClick(*event) && receiver->isWidgetType() && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
         return true;
     }
     return QApplication::notify(receiver, event);
-}
-
-bool FocusGateApplication::FocusMayLeaveFor(QWidget& pressed)
-{
-    QWidget* const taker = ClickFocusTaker(pressed);
-    QWidget* const focused = pressed.window()->focusWidget();
-    TControl* const holder = TControl::Of(focused);
-    if (taker == nullptr || taker == focused || holder == nullptr) {
-        return true;
-    }
-    return application_.Dispatch(holder, [holder](TObject*) { holder->CheckFocusExit(); });
 }

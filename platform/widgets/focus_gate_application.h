@@ -3,21 +3,15 @@
 
 #include <QApplication>
 
-class TApplication;
-
-// Qt's application with one gate: before a mouse press moves the focus to
-// another control, the control holding the focus is asked; when it refuses,
-// the press is dropped, so neither the focus move nor a click follows.
+// Qt's application with one gate: before a mouse press or a double-click
+// moves the focus to another control, the control holding the focus is asked
+// (FocusMayLeave); when it refuses, the press is dropped, so neither the focus
+// move nor a click follows.
 class FocusGateApplication : public QApplication {
     Q_OBJECT
 
 public:
-    FocusGateApplication(int& argc, char** argv, TApplication& application);
+    FocusGateApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    [[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed);
-
-    TApplication& application_;
 };

@@ -22,7 +22,7 @@ TApplication* instance = nullptr;
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : qtApplication_(std::make_unique<FocusGateApplication>(argc, argv, *this))
+    : qtApplication_(std::make_unique<FocusGateApplication>(argc, argv))
     , title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
     , failureDisplay_(ShowFailureBox)
 {
@@ -68,22 +68,20 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-bool TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
+void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
 {
     if (!handler) {
-        return true;
+        return;
     }
     try {
         // The controls bring Qt up to date once, when the handler ends.
         const QtUpdateBatch batch;
         handler(sender);
-        return true;
     } catch (const Failure& failure) {
         ShowFailure(QString::fromUtf8(failure.what()));
     } catch (const std::exception&) {
         ShowFailure(QStringLiteral("Bei der Ausführung ist ein unerwarteter Fehler aufgetreten"));
     }
-    return false;
 }
 
 void TApplication::ShowFailure(const QString& message)

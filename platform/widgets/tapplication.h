@@ -50,9 +50,8 @@ public:
     // Shows the main window centred on the desktop and handles events until it closes.
     int Run();
 
-    // Runs a handler; a failure it raises ends it and is shown. Returns false
-    // when the handler failed.
-    bool Dispatch(TObject* sender, const TNotifyEvent& handler);
+    // Runs a handler; a failure it raises ends it and is shown.
+    void Dispatch(TObject* sender, const TNotifyEvent& handler);
 
     // Shows a failure's message the way the failure box does.
     void ShowFailure(const QString& message);

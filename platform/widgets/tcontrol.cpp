@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tcontrol.h"
 
+#include "platform/widgets/focus_exit.h"
 #include "platform/widgets/focus_failure.h"
 
 #include <QWidget>
@@ -56,11 +57,10 @@ void TControl::SetFocus()
     if (!widget_.isEnabled() || !widget_.isVisibleTo(widget_.window())) {
         throw FocusFailure();
     }
-    TControl* const holder = Of(widget_.window()->focusWidget());
-    if (holder != nullptr && holder != this) {
-        holder->CheckFocusExit();
+    QWidget* const focused = widget_.window()->focusWidget();
+    if (focused == &widget_ || FocusMayLeave(focused, FocusRequest::BySetFocus)) {
+        widget_.setFocus(Qt::OtherFocusReason);
     }
-    widget_.setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::CheckFocusExit()

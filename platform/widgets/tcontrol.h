@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/widgets/focus_exit.h"
 #include "platform/widgets/tobject.h"
 
 class QWidget;
@@ -18,21 +19,24 @@ public:
 
     // Gives the keyboard focus to the control after the control holding it let it go.
     // Throws FocusFailure when the control is disabled or not shown to the user
-    // (hidden, or on a page that is not in front).
+    // (hidden, or on a page that is not in front), and the refusal of the
+    // control holding the focus when it refuses.
     void SetFocus();
-
-    // Asked before the focus leaves this control; throws the control's failure
-    // when it refuses to let the focus go.
-    virtual void CheckFocusExit();
-    // A focus move made by the program cannot fail: the control drops whatever
-    // would make it refuse, without a word, and lets the focus go.
-    virtual void DiscardRefusedChange();
 
     // The control of the widget, or nullptr when the widget is none of ours.
     [[nodiscard]] static TControl* Of(QWidget* widget);
 
 protected:
     explicit TControl(QWidget& widget);
+
+    // Asked, through FocusMayLeave only, before the focus leaves this control;
+    // throws the control's failure when it refuses to let the focus go.
+    virtual void CheckFocusExit();
+    // Asked instead when the focus move cannot fail: the control drops
+    // whatever would make it refuse, without a word.
+    virtual void DiscardRefusedChange();
+
+    friend bool FocusMayLeave(QWidget* focused, FocusRequest request);
 
 private:
     QWidget& widget_;

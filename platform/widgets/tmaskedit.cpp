@@ -3,6 +3,7 @@
 
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/edit_mask_failure.h"
+#include "platform/widgets/focus_exit.h"
 #include "platform/widgets/tapplication.h"
 #include "platform/widgets/typed_text.h"
 
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -90,11 +90,8 @@ void TMaskEdit::CheckFocusExit()
     if (!Refuses()) {
         return;
     }
+    // The focus has not left yet: whatever asked keeps it here.
     QApplication::beep();
-    {
-        const QScopedValueRollback returning(returningFocus_, true);
-        setFocus(Qt::OtherFocusReason);
-    }
     setCursorPosition(static_cast<int>(text().indexOf(EmptyPosition)));
     throw EditMaskFailure();
 }
@@ -139,9 +136,8 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!modified_) {
-                event->ignore();
-            } else if (TApplication::Instance().Dispatch(this, [this](TObject*) { CheckFocusExit(); })) {
+            // Enter checks the content as a focus move would; what passes goes on to the window.
+            if (FocusMayLeave(this, FocusRequest::ByUser)) {
                 event->ignore();
             }
             break;
@@ -159,9 +155,10 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
 void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
     // The content to restore is the one held when the user moved into the
-    // field; coming back from another window, a menu or a refusal is no such move.
+    // field; coming back from another window (the failure box of a refusal
+    // among them) or from a menu is no such move.
     const Qt::FocusReason reason = event->reason();
-    if (!returningFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         restoreContent_ = text();
     }
     QLineEdit::focusInEvent(event);
@@ -196,7 +193,7 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event)
 
 bool TMaskEdit::focusNextPrevChild(bool next)
 {
-    if (!TApplication::Instance().Dispatch(this, [this](TObject*) { CheckFocusExit(); })) {
+    if (!FocusMayLeave(this, FocusRequest::ByUser)) {
         return true;
     }
     return QLineEdit::focusNextPrevChild(next);

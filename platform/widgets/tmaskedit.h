@@ -32,16 +32,16 @@ public:
 
     void SelectAll();
 
+    TNotifyEvent OnChange;
+    TNotifyEvent OnClick;
+
+protected:
     // Throws EditMaskFailure, after a beep and with the cursor on the first
     // empty required position, when the mark is set and position 1 or 2 is empty.
     void CheckFocusExit() override;
     // Restores the content as Esc does when the check would refuse.
     void DiscardRefusedChange() override;
 
-    TNotifyEvent OnChange;
-    TNotifyEvent OnClick;
-
-protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,6 +67,5 @@ private:
     [[nodiscard]] bool Refuses() const;
 
     bool modified_ = false;
-    bool returningFocus_ = false;
     QString restoreContent_;
 };

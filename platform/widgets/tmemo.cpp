@@ -188,7 +188,7 @@ void TMemo::InsertUserText(const QString& input)
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
         composed.prepend(cursor.selectedText());
     }
-    QString text = KeepCp1252(WithPlainLineBreaks(composed));
+    QString text = AcceptedInput(WithPlainLineBreaks(composed));
     if (maxLength_ > 0) {
         const int held = CountedLength(document()->toRawText()) - CountedLength(cursor.selectedText());
         text = FittingStart(text, maxLength_ - held);

@@ -12,9 +12,10 @@
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text box. Its text holds each line break as "\r\n"; only
-// characters Windows-1252 can hold enter it. Enter starts a new line, Tab
-// moves the focus on. A text set by the program reads back at once; the
-// document follows as a deferred Qt update.
+// characters Windows-1252 can hold enter it, and of the control characters
+// only the tab and the line break. Enter starts a new line, Tab moves the
+// focus on. A text set by the program reads back at once; the document
+// follows as a deferred Qt update.
 class TMemo : public QPlainTextEdit, public TControl, private DeferredQtUpdate {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ protected:
 
 private:
     void ApplyQtUpdate() override;
-    // Inserts what Windows-1252 can hold of the input, as far as the limit allows.
+    // Inserts what AcceptedInput takes of the input, as far as the limit allows.
     void InsertUserText(const QString& input);
     void UserTextChanged();
 

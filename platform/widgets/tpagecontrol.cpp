@@ -3,7 +3,6 @@
 
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/page_tab_bar.h"
-#include "platform/widgets/tapplication.h"
 #include "platform/widgets/ttabsheet.h"
 
 #include <QKeyEvent>
@@ -19,7 +18,7 @@ TPageControl::TPageControl(QWidget* parent)
     stack_->setLineWidth(2);
     stack_->setContentsMargins(2, 2, 2, 2);
     setFocusProxy(tabBar_);
-    connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { ShowPageByUser(index); });
+    connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { ShowPage(index, FocusRequest::ByUser); });
     // The pages follow the tabs, whatever moved them.
     connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     PlaceChildren();
@@ -55,7 +54,10 @@ void TPageControl::SetActivePage(TTabSheet* page)
 {
     const int index = stack_->indexOf(page);
     if (index >= 0) {
-        ShowPage(index, Mover::Program);
+        // The reset brings page 1 to the front as its first action and must
+        // reach its start state even while the masked edit holds a change it
+        // would refuse: the field drops that change and lets the focus go.
+        ShowPage(index, FocusRequest::ByPageChangeOfAStep);
     }
 }
 
@@ -70,7 +72,7 @@ void TPageControl::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int step = next ? 1 : PageCount() - 1;
-    ShowPageByUser((tabBar_->currentIndex() + step) % PageCount());
+    ShowPage((tabBar_->currentIndex() + step) % PageCount(), FocusRequest::ByUser);
 }
 
 void TPageControl::resizeEvent(QResizeEvent* event)
@@ -79,12 +81,7 @@ void TPageControl::resizeEvent(QResizeEvent* event)
     PlaceChildren();
 }
 
-void TPageControl::ShowPageByUser(int index)
-{
-    TApplication::Instance().Dispatch(this, [this, index](TObject*) { ShowPage(index, Mover::User); });
-}
-
-void TPageControl::ShowPage(int index, Mover mover)
+void TPageControl::ShowPage(int index, FocusRequest request)
 {
     if (index == tabBar_->currentIndex()) {
         return;
@@ -93,17 +90,8 @@ void TPageControl::ShowPage(int index, Mover mover)
     QWidget* const oldPage = stack_->currentWidget();
     const bool focusOnOldPage = focused != nullptr && oldPage != nullptr && oldPage->isAncestorOf(focused);
     if (focusOnOldPage) {
-        if (TControl* const holder = TControl::Of(focused)) {
-            // The user's change ends when the control refuses. A change made by
-            // the program never fails: the reset brings page 1 to the front as its
-            // first action and must reach its start state even while the masked
-            // edit holds a change it would refuse, so the control drops that
-            // change as Esc would and lets the focus go.
-            if (mover == Mover::User) {
-                holder->CheckFocusExit();
-            } else {
-                holder->DiscardRefusedChange();
-            }
+        if (!FocusMayLeave(focused, request)) {
+            return;
         }
         // The old page is hidden next; until the new page takes the focus it waits on the tabs.
         tabBar_->setFocus(Qt::OtherFocusReason);

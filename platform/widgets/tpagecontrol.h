@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/widgets/focus_exit.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QWidget>
@@ -37,10 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class Mover { User, Program };
-
-    void ShowPageByUser(int index);
-    void ShowPage(int index, Mover mover);
+    void ShowPage(int index, FocusRequest request);
     void FocusFirstControlOf(QWidget& page);
     void PlaceChildren();
 

@@ -12,6 +12,13 @@ namespace {
 
 constexpr char32_t LineFeed = U'\n';
 
+// Shows nothing, so the memo never takes it: a control character other than
+// the tab and the line break (C0, DEL, C1).
+[[nodiscard]] bool IsHiddenControl(char32_t character)
+{
+    return (character < 0x20 && character != U'\t' && character != LineFeed) || (character >= 0x7F && character < 0xA0);
+}
+
 // The input with every kind of line break as one line feed.
 [[nodiscard]] QString WithLineFeeds(QString text)
 {
@@ -65,7 +72,7 @@ std::string MemoTextOf(const QString& input, int limit)
     int counted = 0;
     for (const char32_t character : WithLineFeeds(input.normalized(QString::NormalizationForm_C)).toUcs4()) {
         const std::optional<unsigned char> byte = UnicodeToCp1252(character);
-        if (character != LineFeed && !byte)
+        if (IsHiddenControl(character) || (character != LineFeed && !byte))
             continue;
         const int length = character == LineFeed ? 2 : 1;
         if (counted + length > limit)

@@ -23,7 +23,8 @@ struct CharacterClass {
 
 // What the plain-text memo holds after this input went into it while empty:
 // composed (NFC), each line break ("\r\n", "\r", "\n", U+2028, U+2029) as
-// "\r\n", without the characters Windows-1252 cannot hold, and cut to the
+// "\r\n", without the characters Windows-1252 cannot hold and without the
+// control characters other than the tab and the line break, and cut to the
 // longest start that counts at most limit characters (a line break counts two
 // and is never cut in half).
 [[nodiscard]] std::string MemoTextOf(const QString& input, int limit);

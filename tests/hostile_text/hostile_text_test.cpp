@@ -8,12 +8,15 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/tests/window_under_test.h"
+#include "platform/cp1252.h"
 #include "platform/decimal.h"
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
 #include "platform/widgets/tlabel.h"
 #include "platform/widgets/tmemo.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -50,6 +53,18 @@ void TypeKeys(TMemo& memo, const QString& text)
     }
 }
 
+// Brings the input into the memo that the contact step reached, pasted or typed.
+TMemo& EnterIntoTheMemo(WindowUnderTest& w, Entry entry, const QString& input)
+{
+    ChooseTheKey(w);
+    TMemo& memo = *w.Form().memo_Klartext;
+    if (entry == Entry::Pasted)
+        Paste(memo, input);
+    else
+        TypeKeys(memo, input);
+    return memo;
+}
+
 // A key types no control or format character: it moves the cursor or does nothing.
 [[nodiscard]] QString TypableCharacters(const QString& text)
 {
@@ -59,6 +74,27 @@ void TypeKeys(TMemo& memo, const QString& text)
             typable += QString::fromUcs4(&character, 1);
     }
     return typable;
+}
+
+// The text of the given characters.
+[[nodiscard]] QString Characters(std::initializer_list<char32_t> characters)
+{
+    QString text;
+    for (const char32_t character : characters)
+        text += QString::fromUcs4(&character, 1);
+    return text;
+}
+
+// The characters of a range of code points, those where keep says so.
+template <class Keep>
+[[nodiscard]] QString CodePoints(char32_t first, char32_t last, Keep keep)
+{
+    QString text;
+    for (char32_t character = first; character <= last; ++character) {
+        if (keep(character))
+            text += QString::fromUcs4(&character, 1);
+    }
+    return text;
 }
 
 [[nodiscard]] QString Letters(int count)
@@ -104,6 +140,8 @@ private slots:
     void textComesBackWithMarks();
     void pasteOverASelectionAtTheLimit_data();
     void pasteOverASelectionAtTheLimit();
+    void noControlCharacterButTabAndLineBreak_data();
+    void noControlCharacterButTabAndLineBreak();
 };
 
 void HostileTextTest::textComesBackWithMarks_data()
@@ -135,12 +173,7 @@ void HostileTextTest::textComesBackWithMarks()
     QFETCH(QString, input);
 
     WindowUnderTest w;
-    ChooseTheKey(w);
-    TMemo& memo = *w.Form().memo_Klartext;
-    if (entry == Entry::Pasted)
-        Paste(memo, input);
-    else
-        TypeKeys(memo, input);
+    TMemo& memo = EnterIntoTheMemo(w, entry, input);
     const std::string expected = MemoTextOf(entry == Entry::Pasted ? input : TypableCharacters(input), MemoLimit);
     QCOMPARE(Shown(memo.Text()), Shown(expected));
     WalkThroughAndCompare(w, expected);
@@ -189,6 +222,55 @@ void HostileTextTest::pasteOverASelectionAtTheLimit()
     const std::string expected = MemoTextOf(result, MemoLimit);
     QCOMPARE(Shown(memo.Text()), Shown(expected));
     WalkThroughAndCompare(w, expected);
+}
+
+void HostileTextTest::noControlCharacterButTabAndLineBreak_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+
+    const QString withNulAndBell = QStringLiteral("ab") + Characters({0, 7}) + QStringLiteral("cdefghijkl");
+    const QString everyC0 = CodePoints(0, 0x1F, [](char32_t c) { return c != U'\t' && c != U'\n' && c != U'\r'; });
+    const QString deleteAndC1 = CodePoints(0x7F, 0x9F, [](char32_t) { return true; });
+    // Windows-1252 holds printable characters such as the euro sign at 0x80 to 0x9F.
+    QString cp1252High;
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        if (const char32_t character = Cp1252ToUnicode(static_cast<unsigned char>(byte)); character > 0x9F)
+            cp1252High += QString::fromUcs4(&character, 1);
+    }
+    for (const Entry entry : {Entry::Pasted, Entry::Typed}) {
+        const char* const how = entry == Entry::Pasted ? "pasted" : "typed";
+        QTest::addRow("NUL and BEL in a text, %s", how) << entry << withNulAndBell << "abcdefghijkl";
+        QTest::addRow("every other C0 control, %s", how) << entry << "x" + everyC0 + "y" << "xy";
+        QTest::addRow("DEL and the C1 controls, %s", how) << entry << "x" + deleteAndC1 + "y" << "xy";
+        QTest::addRow("Windows-1252 at 0x80 to 0x9F, %s", how) << entry << cp1252High << cp1252High;
+    }
+    QTest::newRow("tabs and line breaks stay, pasted") << Entry::Pasted << QStringLiteral("a\tb\r\nc\nd\re\t")
+                                                        << QStringLiteral("a\tb\r\nc\r\nd\r\ne\t");
+    QTest::newRow("line breaks stay, typed") << Entry::Typed << QStringLiteral("a\nb\n") << QStringLiteral("a\r\nb\r\n");
+}
+
+// What a control character would leave: a memo, a count and a screen reader's
+// text with something the user cannot see.
+void HostileTextTest::noControlCharacterButTabAndLineBreak()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+
+    WindowUnderTest w;
+    TMemo& memo = EnterIntoTheMemo(w, entry, input);
+
+    QCOMPARE(Shown(memo.Text()), text);
+    QCOMPARE(Shown(w.Form().lblzaehler->Caption()), QString::number(text.size()));
+    // A screen reader gets the whole text, its line breaks as the memo shows them.
+    const QString read = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QAccessibleInterface* const reader = QAccessible::queryAccessibleInterface(&memo);
+    QCOMPARE(reader->text(QAccessible::Value), read);
+    QAccessibleTextInterface* const textReader = reader->textInterface();
+    QCOMPARE(textReader->characterCount(), read.size());
+    QCOMPARE(textReader->text(0, textReader->characterCount()), read);
 }
 
 int main(int argc, char** argv)

@@ -72,7 +72,9 @@ void ButtonTest::onClick()
     }
 
     if (enabled) {
-        QTRY_COMPARE(clicks, 1);
+        // At once, before any other input: the accelerator too, as Qt's own
+        // shows the button pressed for a while before it clicks.
+        QCOMPARE(clicks, 1);
         QCOMPARE(sender, &button);
     } else {
         QTest::qWait(200);

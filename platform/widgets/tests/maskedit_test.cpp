@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failure_recorder.h"
+#include "popup_closer.h"
 #include "test_form.h"
 #include "widget_test_main.h"
 
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 
@@ -22,9 +24,13 @@ const QString Refusal =
 
 enum class Action { Type, Delete, Backspace, Cut, Paste };
 
+// Where the focus goes for a while and comes back from without a move into the field.
+enum class Away { RecordedRefusal, RefusalInTheFailureBox, ContextMenu };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Away)
 
 // The masked edit for "0099;0; " on a page of a small window, driven by real keys and clicks.
 class MaskEditTest : public QObject {
@@ -36,10 +42,13 @@ private slots:
 
     void editingRules_data();
     void editingRules();
-    void pressOnButtonIsRefusedWhileRequiredPositionEmpty();
+    void pressIsRefusedWhenItWouldMoveTheFocus_data();
+    void pressIsRefusedWhenItWouldMoveTheFocus();
     void tabAndEnterAreRefusedWhileRequiredPositionEmpty_data();
     void tabAndEnterAreRefusedWhileRequiredPositionEmpty();
+    void escapeRestoresContentOfTheMoveIn_data();
     void escapeRestoresContentOfTheMoveIn();
+    void setFocusInAStepIsRefusedAndEndsTheStep();
     void tabClickOnOtherPageIsRefused();
     void programPageChangeDropsRefusedChange();
     void acceleratorRunsResetWhileFieldRefuses();
@@ -169,19 +178,54 @@ void MaskEditTest::editingRules()
     QCOMPARE(changes_, changes);
 }
 
-void MaskEditTest::pressOnButtonIsRefusedWhileRequiredPositionEmpty()
+void MaskEditTest::pressIsRefusedWhenItWouldMoveTheFocus_data()
 {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("click on a button") << "SecondButton" << false << false << 1;
+    // Qt delivers a press and a double-click event, and gives the focus on
+    // both; each is refused.
+    QTest::newRow("double-click on a button") << "SecondButton" << false << true << 2;
+    // Presses that move no focus pass without a check.
+    QTest::newRow("click on a disabled button") << "SecondButton" << true << false << 0;
+    QTest::newRow("click on the page") << "SecondPage" << false << false << 0;
+    QTest::newRow("click into the field") << "MaskEdit" << false << false << 0;
+}
+
+void MaskEditTest::pressIsRefusedWhenItWouldMoveTheFocus()
+{
+    QFETCH(QString, pressed);
+    QFETCH(bool, disabled);
+    QFETCH(bool, doubleClick);
+    QFETCH(int, refusals);
+
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(&edit, "1");
+    form_->SecondButton->SetEnabled(!disabled);
 
-    QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
+    // As the window system delivers the presses to the window; the page is
+    // pressed in its empty lower right corner.
+    QWidget* const target = form_->findChild<QWidget*>(pressed);
+    const QPoint inTarget = target == form_->SecondPage ? target->rect().bottomRight() - QPoint(10, 10)
+                                                        : target->rect().center();
+    const QPoint point = target->mapTo(form_.get(), inTarget);
+    if (doubleClick) {
+        QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+    } else {
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+    }
 
-    QCOMPARE(failures_->Texts(), QStringList{Refusal});
-    QCOMPARE(failures_->Titles(), QStringList{TApplication::Instance().Title()});
-    QVERIFY(edit.hasFocus());
-    QCOMPARE(edit.cursorPosition(), 1);
     QCOMPARE(secondButtonClicks_, 0);
+    QVERIFY(edit.hasFocus());
+    QCOMPARE(failures_->Texts(), QStringList(refusals, Refusal));
+    if (refusals > 0) {
+        QCOMPARE(failures_->Titles().front(), TApplication::Instance().Title());
+        QCOMPARE(edit.cursorPosition(), 1);
+    }
 }
 
 void MaskEditTest::tabAndEnterAreRefusedWhileRequiredPositionEmpty_data()
@@ -227,15 +271,45 @@ void MaskEditTest::tabAndEnterAreRefusedWhileRequiredPositionEmpty()
     }
 }
 
+void MaskEditTest::escapeRestoresContentOfTheMoveIn_data()
+{
+    QTest::addColumn<Away>("away");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("refusal, recorded") << Away::RecordedRefusal << QStringList{Refusal};
+    // The box takes the focus from the window and gives it back when it closes.
+    QTest::newRow("refusal in the failure box") << Away::RefusalInTheFailureBox << QStringList{Refusal};
+    QTest::newRow("context menu") << Away::ContextMenu << QStringList();
+}
+
 void MaskEditTest::escapeRestoresContentOfTheMoveIn()
 {
+    QFETCH(Away, away);
+    QFETCH(QStringList, shown);
+
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("4711");
     edit.setCursorPosition(0);
     QTest::keyClick(&edit, Qt::Key_Delete);
-    QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
-    QCOMPARE(failures_->Texts().size(), 1);
-    // The focus came back after the refusal; Esc still goes back to the move-in.
+    const PopupCloser closer;
+    if (away == Away::RefusalInTheFailureBox) {
+        failures_.reset();
+    }
+    if (away == Away::ContextMenu) {
+        // Through the window, where Qt makes a right click a context menu.
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, edit.mapTo(form_.get(), QPoint(10, 10)));
+    } else {
+        QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
+    }
+    QCOMPARE(failures_ ? failures_->Texts() : closer.BoxTexts(), shown);
+    // The window system hands the window back its activation when the box
+    // closes; the offscreen platform leaves that to the test.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(edit.hasFocus());
+    QCOMPARE(secondButtonClicks_, 0);
+
+    // The focus came back; Esc still goes back to the move-in.
     QTest::keyClick(&edit, Qt::Key_Escape);
 
     QCOMPARE(edit.Text(), std::string("4711"));
@@ -243,7 +317,25 @@ void MaskEditTest::escapeRestoresContentOfTheMoveIn()
     QCOMPARE(changes_, 2);
     QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
     QCOMPARE(secondButtonClicks_, 1);
-    QCOMPARE(failures_->Texts().size(), 1);
+    QCOMPARE(failures_ ? failures_->Texts() : closer.BoxTexts(), shown);
+}
+
+void MaskEditTest::setFocusInAStepIsRefusedAndEndsTheStep()
+{
+    TMaskEdit& edit = *form_->MaskEdit;
+    MoveInto("");
+    QTest::keyClicks(&edit, "1");
+    bool stepRanOn = false;
+
+    TApplication::Instance().Dispatch(nullptr, [&](TObject*) {
+        form_->SecondButton->SetFocus();
+        stepRanOn = true;
+    });
+
+    QVERIFY(!stepRanOn);
+    QCOMPARE(failures_->Texts(), QStringList{Refusal});
+    QVERIFY(edit.hasFocus());
+    QVERIFY(edit.Modified());
 }
 
 void MaskEditTest::tabClickOnOtherPageIsRefused()
@@ -292,7 +384,8 @@ void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
 
     QTest::keyClick(&edit, Qt::Key_N, Qt::AltModifier);
 
-    QTRY_COMPARE(form_->Pages->ActivePage(), form_->FirstPage);
+    // At once: the accelerator clicks as the mouse does.
+    QCOMPARE(form_->Pages->ActivePage(), form_->FirstPage);
     QVERIFY(failures_->Texts().isEmpty());
     QCOMPARE(edit.Text(), std::string());
     QVERIFY(!edit.Modified());

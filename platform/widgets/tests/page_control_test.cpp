@@ -153,7 +153,11 @@ void PageControlTest::setFocus()
     control->SetVisible(!hidden);
     form_->NewButton->setFocus(Qt::OtherFocusReason);
 
-    const bool ran = TApplication::Instance().Dispatch(nullptr, [control](TObject*) { control->SetFocus(); });
+    bool ran = false;
+    TApplication::Instance().Dispatch(nullptr, [control, &ran](TObject*) {
+        control->SetFocus();
+        ran = true;
+    });
 
     QCOMPARE(ran, !fails);
     QCOMPARE(FocusName(), fails ? QStringLiteral("NewButton") : target);

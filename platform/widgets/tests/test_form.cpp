@@ -23,6 +23,7 @@ TestForm::TestForm()
     , NewButton(new TButton(this))
 {
     // Names, so that a test can tell which control has the focus.
+    SecondPage->setObjectName("SecondPage");
     FirstButton->setObjectName("FirstButton");
     Memo->setObjectName("Memo");
     MaskEdit->setObjectName("MaskEdit");

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QTest>
 
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +26,8 @@ constexpr int PlainTextLimit = 400;
 // Types the text key by key; "\n" is the Enter key.
 void Type(QWidget& widget, const QString& text)
 {
-    for (const QString& character : text.toUcs4() | std::views::transform([](char32_t c) { return QString::fromUcs4(&c, 1); })) {
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
         if (character == u'\n') {
             QTest::keyClick(&widget, Qt::Key_Return);
         } else {
