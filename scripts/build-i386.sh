@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the program with its tests as a 32-bit (i386) program and runs the
-# whole suite, in a Debian 12 i386 system made by debootstrap in
-# build-i386/root. The host's own packages stay as they are. Needs root; the
-# first run downloads the system (about 1 GB), later runs reuse it.
+# suite, the package checks aside, in a Debian 12 i386 system made by
+# debootstrap in build-i386/root. The host's own packages stay as they are.
+# Needs root; the first run downloads the system (about 1 GB), later runs
+# reuse it.
 set -eu
 cd "$(dirname "$0")/.."
 root="$PWD/build-i386/root"
@@ -20,7 +21,9 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
     debootstrap --arch=i386 --variant=minbase bookworm "$root" "$mirror"
 fi
 
-# The sources as committed or changed in the work tree, without build trees.
+# The sources as committed or changed in the work tree, without build trees
+# and without git's own files, so the package checks, which build the package
+# from the git checkout, are left to the host's suite.
 rm -rf "$root/src"
 mkdir -p "$root/src"
 tar --exclude='./build*' --exclude='./.git' -cf - . | tar -xf - -C "$root/src"
@@ -33,5 +36,5 @@ chroot "$root" /bin/sh -eu -c '
     scripts/install-deps.sh --test
     cmake -S . -B build -DBUILD_TESTING=ON
     cmake --build build -j"$(nproc)"
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)" -LE package
 '
