@@ -52,7 +52,11 @@ void TGroupBox::paintEvent(QPaintEvent* event)
     const WrappedCaption& caption = CaptionLayout();
     const QSizeF captionSize = caption.Size();
     const int frameTop = static_cast<int>(captionSize.height()) / 2;
-    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), palette(), true, 1);
+    const QRect frame(0, frameTop, width(), height() - frameTop);
+    // The etched frame is two pixels wide: a repaint within it leaves it alone.
+    if (!(event->region() - frame.adjusted(2, 2, -2, -2)).isEmpty()) {
+        qDrawShadeRect(&painter, frame, palette(), true, 1);
+    }
     const QRect captionBox(CaptionIndent, 0, static_cast<int>(std::ceil(captionSize.width())),
                            static_cast<int>(std::ceil(captionSize.height())));
     // Most repaints cover a control inside the box, below the caption.
