@@ -20,6 +20,11 @@ namespace {
 // The text as the memo holds it: every line break, "\r\n", "\r" or "\n", as "\r\n".
 [[nodiscard]] std::string WithCrLfLineBreaks(const std::string& text)
 {
+    // Most texts have none; two vectorised searches say so faster than
+    // find_first_of, which looks each character up in the set.
+    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) {
+        return text;
+    }
     std::string held;
     held.reserve(text.size());
     std::size_t start = 0;
