@@ -97,7 +97,8 @@ std::string TMemo::Text() const
 
 void TMemo::SetText(const std::string& cp1252Text)
 {
-    if (cp1252Text == Text()) {
+    // A held-back text is compared as it is, without the copy Text() returns.
+    if (pendingText_ ? cp1252Text == *pendingText_ : cp1252Text == Text()) {
         return;
     }
     pendingText_ = WithCrLfLineBreaks(cp1252Text);
