@@ -27,12 +27,11 @@ namespace {
 
 QString Cp1252ToQString(const std::string& cp1252Text)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(cp1252Text.size()));
-    for (const char byte : cp1252Text) {
-        // Every Windows-1252 character lies in the Basic Multilingual Plane.
-        text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
-    }
+    QString text(static_cast<qsizetype>(cp1252Text.size()), Qt::Uninitialized);
+    // Every Windows-1252 character lies in the Basic Multilingual Plane.
+    std::transform(cp1252Text.begin(), cp1252Text.end(), text.begin(), [](char byte) {
+        return QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte))));
+    });
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/wrapped_caption.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -22,6 +23,8 @@ TGroupBox::TGroupBox(QWidget* parent)
 {
 }
 
+TGroupBox::~TGroupBox() = default;
+
 std::string TGroupBox::Caption() const
 {
     return QStringToCp1252(title());
@@ -32,16 +35,32 @@ void TGroupBox::SetCaption(const std::string& cp1252Caption)
     setTitle(Cp1252ToQString(cp1252Caption));
 }
 
-void TGroupBox::paintEvent(QPaintEvent* /*event*/)
+const WrappedCaption& TGroupBox::CaptionLayout()
+{
+    if (!captionLayout_ || laidOutTitle_ != title() || laidOutFont_ != font() || laidOutWidth_ != width()) {
+        captionLayout_ = std::make_unique<WrappedCaption>(title(), font(), false, width());
+        laidOutTitle_ = title();
+        laidOutFont_ = font();
+        laidOutWidth_ = width();
+    }
+    return *captionLayout_;
+}
+
+void TGroupBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const WrappedCaption caption(title(), font(), false, width());
+    const WrappedCaption& caption = CaptionLayout();
     const QSizeF captionSize = caption.Size();
     const int frameTop = static_cast<int>(captionSize.height()) / 2;
-    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), palette(), true, 1);
-    if (captionSize.width() > 0) {
-        const QRect captionBox(CaptionIndent, 0, static_cast<int>(std::ceil(captionSize.width())),
-                               static_cast<int>(std::ceil(captionSize.height())));
+    const QRect frame(0, frameTop, width(), height() - frameTop);
+    // The etched frame is two pixels wide: a repaint within it leaves it alone.
+    if (!(event->region() - frame.adjusted(2, 2, -2, -2)).isEmpty()) {
+        qDrawShadeRect(&painter, frame, palette(), true, 1);
+    }
+    const QRect captionBox(CaptionIndent, 0, static_cast<int>(std::ceil(captionSize.width())),
+                           static_cast<int>(std::ceil(captionSize.height())));
+    // Most repaints cover a control inside the box, below the caption.
+    if (!captionBox.isEmpty() && event->region().intersects(captionBox)) {
         painter.fillRect(captionBox, palette().color(backgroundRole()));
         painter.setPen(palette().color(foregroundRole()));
         caption.Draw(painter, captionBox);

@@ -20,6 +20,11 @@ namespace {
 // The text as the memo holds it: every line break, "\r\n", "\r" or "\n", as "\r\n".
 [[nodiscard]] std::string WithCrLfLineBreaks(const std::string& text)
 {
+    // Most texts have none; two vectorised searches say so faster than
+    // find_first_of, which looks each character up in the set.
+    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) {
+        return text;
+    }
     std::string held;
     held.reserve(text.size());
     std::size_t start = 0;
@@ -92,7 +97,8 @@ std::string TMemo::Text() const
 
 void TMemo::SetText(const std::string& cp1252Text)
 {
-    if (cp1252Text == Text()) {
+    // A held-back text is compared as it is, without the copy Text() returns.
+    if (pendingText_ ? cp1252Text == *pendingText_ : cp1252Text == Text()) {
         return;
     }
     pendingText_ = WithCrLfLineBreaks(cp1252Text);

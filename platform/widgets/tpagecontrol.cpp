@@ -2,21 +2,18 @@
 #include "platform/widgets/tpagecontrol.h"
 
 #include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/page_stack.h"
 #include "platform/widgets/page_tab_bar.h"
 #include "platform/widgets/ttabsheet.h"
 
 #include <QKeyEvent>
-#include <QStackedWidget>
 
 TPageControl::TPageControl(QWidget* parent)
     : QWidget(parent)
     , TControl(static_cast<QWidget&>(*this))
     , tabBar_(new PageTabBar(this))
-    , stack_(new QStackedWidget(this))
+    , stack_(new PageStack(this))
 {
-    stack_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    stack_->setLineWidth(2);
-    stack_->setContentsMargins(2, 2, 2, 2);
     setFocusProxy(tabBar_);
     connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { ShowPage(index, FocusRequest::ByUser); });
     // The pages follow the tabs, whatever moved them.

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class PageTabBar;
-class QStackedWidget;
+class PageStack;
 class TTabSheet;
 
 // Pages behind a row of tabs. A page comes to the front in three steps:
@@ -43,5 +43,5 @@ private:
     void PlaceChildren();
 
     PageTabBar* tabBar_;
-    QStackedWidget* stack_;
+    PageStack* stack_;
 };

@@ -22,13 +22,17 @@ struct ShownCaption {
 [[nodiscard]] ShownCaption ParseAccelerators(const QString& caption)
 {
     ShownCaption shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) != u'&') {
-            shown.text.append(caption.at(i));
-        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+    shown.text.reserve(caption.size());
+    // The text between two marks is copied as one run.
+    const QStringView whole(caption);
+    qsizetype runStart = 0;
+    for (qsizetype mark = caption.indexOf(u'&'); mark >= 0; mark = caption.indexOf(u'&', runStart)) {
+        shown.text.append(whole.sliced(runStart, mark - runStart));
+        runStart = mark + 1;
+        if (runStart < caption.size() && caption.at(runStart) == u'&') {
             shown.text.append(u'&');
-            ++i;
-        } else if (i + 1 < caption.size()) {
+            ++runStart;
+        } else if (runStart < caption.size()) {
             QTextLayout::FormatRange underline;
             underline.start = static_cast<int>(shown.text.size());
             underline.length = 1;
@@ -36,6 +40,7 @@ struct ShownCaption {
             shown.underlines.append(underline);
         }
     }
+    shown.text.append(whole.sliced(runStart));
     return shown;
 }
 
