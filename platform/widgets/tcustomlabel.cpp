@@ -57,9 +57,9 @@ void TCustomLabel::SetWordWrap(bool wordWrap)
     update();
 }
 
-WrappedCaption TCustomLabel::Layout() const
+WrappedCaption TCustomLabel::Layout(int lowestTop) const
 {
-    return WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width());
+    return WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width(), lowestTop);
 }
 
 void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
@@ -71,8 +71,9 @@ void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), background);
     drawFrame(&painter);
     painter.setPen(palette().color(foregroundRole()));
+    // Only the lines the box shows are laid out.
     const QRect box = contentsRect();
-    WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, box.width(), box.height()).Draw(painter, box);
+    Layout(box.height()).Draw(painter, box);
 }
 
 void TCustomLabel::changeEvent(QEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 
+#include <limits>
 #include <string>
 
 class WrappedCaption;
@@ -29,8 +30,9 @@ public:
     [[nodiscard]] bool WordWrap() const;
     void SetWordWrap(bool wordWrap);
 
-    // The caption laid out in the box as it is painted.
-    [[nodiscard]] WrappedCaption Layout() const;
+    // The caption laid out at the box's width; of a long caption, the lines
+    // that start at or below lowestTop may be left out.
+    [[nodiscard]] WrappedCaption Layout(int lowestTop = std::numeric_limits<int>::max()) const;
 
 protected:
     explicit TCustomLabel(QWidget* parent);
