@@ -4,7 +4,33 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace {
+
+// The label's text broken into the lines the label shows. A plain QLabel
+// breaks only at blanks and would draw a run of digits wider than its box as
+// one cut-off line; given the breaks, it draws what the window shows.
+QString ShownLines(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines.append(label.text().mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 ToolkitFloor::ToolkitFloor(const QWidget& like)
 {
@@ -16,7 +42,7 @@ ToolkitFloor::ToolkitFloor(const QWidget& like)
         label_->setWordWrap(true);
         label_->setFrameStyle(likeLabel->frameStyle());
         control = label_;
-        finalText_ = likeLabel->text();
+        finalText_ = ShownLines(*likeLabel);
     } else if (const auto* const likeMemo = qobject_cast<const QPlainTextEdit*>(&like)) {
         textBox_ = new QPlainTextEdit(&window_);
         textBox_->setLineWrapMode(likeMemo->lineWrapMode());

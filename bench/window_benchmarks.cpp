@@ -5,6 +5,7 @@
 // frame that the action causes; one frame at 60 Hz lasts 16.7 ms. Each step
 // that fills a list or a text is followed by its floor: plain Qt controls
 // showing the step's final text at once.
+#include "button_hand_over_floor.h"
 #include "scripted_random_source.h"
 #include "toolkit_floor.h"
 #include "walk_through.h"
@@ -12,6 +13,7 @@
 #include "alphabet/decimal_alphabet.h"
 #include "demo/demo_state.h"
 #include "platform/widgets/tapplication.h"
+#include "platform/widgets/tbutton.h"
 #include "platform/widgets/tlabel.h"
 #include "platform/widgets/tmemo.h"
 #include "platform/widgets/tstatictext.h"
@@ -158,6 +160,7 @@ void RegisterFloor(const std::string& name, ToolkitFloor& floor)
 struct Floors {
     std::map<WalkThrough::Step, std::unique_ptr<ToolkitFloor>> withKeyD;
     std::unique_ptr<ToolkitFloor> decryptWithFieldD;
+    std::unique_ptr<ButtonHandOverFloor> click;
 };
 
 Floors BuildFloors(TForm1& form, WalkThrough& withKeyD, WalkThrough& withFieldD)
@@ -170,6 +173,7 @@ Floors BuildFloors(TForm1& form, WalkThrough& withKeyD, WalkThrough& withFieldD)
     }
     withFieldD.PerformUpTo(WalkThrough::Step::Decode);
     floors.decryptWithFieldD = std::make_unique<ToolkitFloor>(*form.lblDechiffre);
+    floors.click = std::make_unique<ButtonHandOverFloor>(*form.btn_Teilen, *form.btn_Verschlusseln);
     return floors;
 }
 
@@ -203,6 +207,12 @@ void RegisterBenchmarks(const Subjects& subjects)
 
     Register("Reset/AfterWholeWalkThrough", StepIterations, [&walk](benchmark::State& state) {
         TimeAction(state, [&walk] { walk.PerformAll(); }, [&walk] { walk.Reset(); });
+    });
+
+    // Not a floor of its own step: the part of every list step that its
+    // text floor leaves out.
+    Register("Floor/ClickHandOver", StepIterations, [&click = *subjects.floors.click](benchmark::State& state) {
+        TimeAction(state, [&click] { click.Prepare(); }, [&click] { click.Click(); });
     });
 
     for (const auto step : WalkThrough::AllSteps) {
