@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <utility>
+
 TCustomLabel::TCustomLabel(QWidget* parent)
     : QLabel(parent)
     , TControl(static_cast<QWidget&>(*this))
@@ -16,17 +18,17 @@ TCustomLabel::TCustomLabel(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-std::string TCustomLabel::Caption() const
+const std::string& TCustomLabel::Caption() const
 {
     return caption_;
 }
 
-void TCustomLabel::SetCaption(const std::string& cp1252Caption)
+void TCustomLabel::SetCaption(std::string cp1252Caption)
 {
     if (cp1252Caption == caption_) {
         return;
     }
-    caption_ = cp1252Caption;
+    caption_ = std::move(cp1252Caption);
     RequestQtUpdate();
 }
 
