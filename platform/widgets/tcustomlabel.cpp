@@ -18,6 +18,8 @@ TCustomLabel::TCustomLabel(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TCustomLabel::~TCustomLabel() = default;
+
 const std::string& TCustomLabel::Caption() const
 {
     return caption_;
@@ -37,7 +39,7 @@ void TCustomLabel::ApplyQtUpdate()
     // QLabel's own text is what accessibility reads; the painting is ours.
     setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
     UpdateAccessibleName();
-    LayoutChanged();
+    CaptionLayoutChanged();
     update();
 }
 
@@ -55,13 +57,21 @@ bool TCustomLabel::WordWrap() const
 void TCustomLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    LayoutChanged();
+    CaptionLayoutChanged();
     update();
 }
 
-WrappedCaption TCustomLabel::Layout(int lowestTop) const
+const WrappedCaption& TCustomLabel::Layout(int lowestTop) const
 {
-    return WrappedCaption(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width(), lowestTop);
+    // A layout made further down holds every line a shorter box shows;
+    // without wrapping the width changes no line.
+    const int width = contentsRect().width();
+    if (!layout_ || (wordWrap_ && layoutWidth_ != width) || layoutLowestTop_ < lowestTop) {
+        layout_ = std::make_unique<WrappedCaption>(Cp1252ToQString(caption_), font(), wordWrap_, width, lowestTop);
+        layoutWidth_ = width;
+        layoutLowestTop_ = lowestTop;
+    }
+    return *layout_;
 }
 
 void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
@@ -82,12 +92,18 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        LayoutChanged();
+        CaptionLayoutChanged();
     }
 }
 
 void TCustomLabel::LayoutChanged()
 {
+}
+
+void TCustomLabel::CaptionLayoutChanged()
+{
+    layout_.reset();
+    LayoutChanged();
 }
 
 void TCustomLabel::UpdateAccessibleName()

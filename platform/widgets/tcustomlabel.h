@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 class WrappedCaption;
@@ -19,6 +20,8 @@ class TCustomLabel : public QLabel, public TControl, private DeferredQtUpdate {
     Q_OBJECT
 
 public:
+    ~TCustomLabel() override;
+
     [[nodiscard]] const std::string& Caption() const;
     // Takes the caption over without a copy when it is passed as a temporary.
     void SetCaption(std::string cp1252Caption);
@@ -32,8 +35,10 @@ public:
     void SetWordWrap(bool wordWrap);
 
     // The caption laid out at the box's width; of a long caption, the lines
-    // that start at or below lowestTop may be left out.
-    [[nodiscard]] WrappedCaption Layout(int lowestTop = std::numeric_limits<int>::max()) const;
+    // that start at or below lowestTop may be left out. The layout is kept
+    // for the next paint until the caption, the font, the wrapping or the
+    // box change.
+    [[nodiscard]] const WrappedCaption& Layout(int lowestTop = std::numeric_limits<int>::max()) const;
 
 protected:
     explicit TCustomLabel(QWidget* parent);
@@ -46,8 +51,14 @@ protected:
 private:
     void ApplyQtUpdate() override;
     void UpdateAccessibleName();
+    // Drops the kept layout, then tells the subclass.
+    void CaptionLayoutChanged();
 
     std::string caption_;
+    mutable std::unique_ptr<WrappedCaption> layout_;
+    // The width and the lowestTop the kept layout was made for.
+    mutable int layoutWidth_ = 0;
+    mutable int layoutLowestTop_ = 0;
     QString meaning_;
     bool wordWrap_ = false;
 };

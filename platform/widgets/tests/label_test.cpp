@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 // How labels and the static text size themselves and lay out their captions.
@@ -29,6 +30,8 @@ private slots:
     void paintsOpaqueInParentsBackground();
     void longCaptionPaintsAsItsWholeLayout_data();
     void longCaptionPaintsAsItsWholeLayout();
+    void keptLayoutFollowsEveryChange_data();
+    void keptLayoutFollowsEveryChange();
     void meaningIsReadWithTheCurrentCaption();
 };
 
@@ -95,7 +98,7 @@ void LabelTest::wrappingKeepsEveryLineInsideTheBox()
 
     for (TCustomLabel* const shown : {static_cast<TCustomLabel*>(&label), static_cast<TCustomLabel*>(&staticText)}) {
         shown->SetCaption(caption.toStdString());
-        const WrappedCaption layout = shown->Layout();
+        const WrappedCaption& layout = shown->Layout();
         QVERIFY(layout.LineCount() >= minimumLines);
         QVERIFY(layout.Size().width() <= shown->contentsRect().width());
         QCOMPARE(layout.ShownText(), caption);
@@ -167,6 +170,23 @@ void LabelTest::longCaptionPaintsAsItsWholeLayout_data()
     QTest::newRow("narrow characters") << QString("il. ").repeated(450);
 }
 
+namespace {
+
+// What the label must show: the whole layout of the caption, made afresh at
+// the label's font, wrapping and width, drawn in its box.
+QImage WholeLayoutPainted(const TCustomLabel& label, const QString& caption, const QWidget& parent)
+{
+    const WrappedCaption whole(caption, label.font(), label.WordWrap(), label.contentsRect().width());
+    QImage expected(label.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(parent.palette().color(parent.backgroundRole()));
+    QPainter painter(&expected);
+    painter.setPen(label.palette().color(label.foregroundRole()));
+    whole.Draw(painter, label.contentsRect());
+    return expected;
+}
+
+} // namespace
+
 // A caption longer than its box is painted as the box shows its whole layout,
 // the partly visible last line included.
 void LabelTest::longCaptionPaintsAsItsWholeLayout()
@@ -178,19 +198,59 @@ void LabelTest::longCaptionPaintsAsItsWholeLayout()
     label.SetWordWrap(true);
     label.setGeometry(8, 48, 313, 137);
     label.SetCaption(caption.toStdString());
-    const WrappedCaption whole = label.Layout();
-    QVERIFY(whole.Size().height() > label.height() + 20);
-    QVERIFY(std::fmod(label.height(), whole.Size().height() / whole.LineCount()) > 4);
 
     const QImage painted = label.grab().toImage();
-    QImage expected(painted.size(), painted.format());
-    expected.fill(parent.palette().color(parent.backgroundRole()));
-    QPainter painter(&expected);
-    painter.setPen(label.palette().color(label.foregroundRole()));
-    whole.Draw(painter, label.contentsRect());
-    painter.end();
 
-    QCOMPARE(painted, expected);
+    const WrappedCaption whole(caption, label.font(), true, label.contentsRect().width());
+    QVERIFY(whole.Size().height() > label.height() + 20);
+    QVERIFY(std::fmod(label.height(), whole.Size().height() / whole.LineCount()) > 4);
+    QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32_Premultiplied), WholeLayoutPainted(label, caption, parent));
+}
+
+void LabelTest::keptLayoutFollowsEveryChange_data()
+{
+    QTest::addColumn<std::function<void(TLabel&)>>("change");
+    QTest::addColumn<QString>("shownAfter");
+
+    const QString list = QString(" 1316 4 272 1516 60").repeated(80);
+    QTest::newRow("new caption") << std::function<void(TLabel&)>([](TLabel& label) {
+        label.SetCaption(QString(" 7 88").repeated(300).toStdString());
+    }) << QString(" 7 88").repeated(300);
+    QTest::newRow("larger font") << std::function<void(TLabel&)>([](TLabel& label) {
+        QFont font = label.font();
+        font.setPointSize(font.pointSize() + 4);
+        label.setFont(font);
+    }) << list;
+    QTest::newRow("no wrapping") << std::function<void(TLabel&)>([](TLabel& label) {
+        label.SetWordWrap(false);
+    }) << list;
+    QTest::newRow("narrower box") << std::function<void(TLabel&)>([](TLabel& label) {
+        label.resize(150, label.height());
+    }) << list;
+    QTest::newRow("taller box") << std::function<void(TLabel&)>([](TLabel& label) {
+        label.resize(label.width(), 400);
+    }) << list;
+}
+
+// A label keeps its layout from one paint to the next; after any change that
+// moves its lines it paints the new lines, as a layout made afresh shows them.
+void LabelTest::keptLayoutFollowsEveryChange()
+{
+    QFETCH(std::function<void(TLabel&)>, change);
+    QFETCH(QString, shownAfter);
+    QWidget parent;
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetWordWrap(true);
+    label.setGeometry(8, 48, 313, 137);
+    label.SetCaption(QString(" 1316 4 272 1516 60").repeated(80).toStdString());
+    const QImage before = label.grab().toImage();
+
+    change(label);
+
+    const QImage after = label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(after != before.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(after, WholeLayoutPainted(label, shownAfter, parent));
 }
 
 // A label that shows a value is read as its meaning and its value, the new
