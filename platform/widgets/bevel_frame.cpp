@@ -77,14 +77,19 @@ void DrawBevelledPanel(QPainter& painter, const QRect& rect, const QPalette& pal
         qDrawShadePanel(&painter, rect, palette, sunken, lineWidth);
         return;
     }
-    // Line i of the border leaves the last i + 1 pixels of its edge to the other colour.
+    // Line i of the border leaves the last i + 1 pixels of its edge to the other
+    // colour. A vertical strip costs a clipped span per row, so each side takes
+    // one strip as wide as the border; the bottom lines, drawn later, cut the
+    // staircase into the left one.
+    FillStrips(painter, {QRect(x, y, lineWidth, h - 1)}, topLeft);
     for (int i = 0; i < lineWidth; ++i) {
-        FillStrips(painter, {QRect(x, y + i, w - 1 - i, 1), QRect(x + i, y, 1, h - 1 - i)}, topLeft);
+        FillStrips(painter, {QRect(x, y + i, w - 1 - i, 1)}, topLeft);
     }
     for (int i = 0; i < lineWidth; ++i) {
-        FillStrips(painter, {QRect(x + i, y + h - 1 - i, w - i, 1), QRect(x + w - 1 - i, y + i, 1, h - i)},
+        FillStrips(painter, {QRect(x + w - 1 - i, y + i, i + 1, 1), QRect(x + i, y + h - 1 - i, w - i, 1)},
                    bottomRight);
     }
+    FillStrips(painter, {QRect(x + w - lineWidth, y + lineWidth, lineWidth, h - lineWidth)}, bottomRight);
 }
 
 void DrawPlainOutline(QPainter& painter, const QRect& rect, const QColor& color)
