@@ -81,15 +81,15 @@ void DrawBevelledPanel(QPainter& painter, const QRect& rect, const QPalette& pal
     // colour. A vertical strip costs a clipped span per row, so each side takes
     // one strip as wide as the border; the bottom lines, drawn later, cut the
     // staircase into the left one.
-    FillStrips(painter, {QRect(x, y, lineWidth, h - 1)}, topLeft);
+    painter.fillRect(QRect(x, y, lineWidth, h - 1), topLeft);
     for (int i = 0; i < lineWidth; ++i) {
-        FillStrips(painter, {QRect(x, y + i, w - 1 - i, 1)}, topLeft);
+        painter.fillRect(QRect(x, y + i, w - 1 - i, 1), topLeft);
     }
     for (int i = 0; i < lineWidth; ++i) {
         FillStrips(painter, {QRect(x + w - 1 - i, y + i, i + 1, 1), QRect(x + i, y + h - 1 - i, w - i, 1)},
                    bottomRight);
     }
-    FillStrips(painter, {QRect(x + w - lineWidth, y + lineWidth, lineWidth, h - lineWidth)}, bottomRight);
+    painter.fillRect(QRect(x + w - lineWidth, y + lineWidth, lineWidth, h - lineWidth), bottomRight);
 }
 
 void DrawPlainOutline(QPainter& painter, const QRect& rect, const QColor& color)
@@ -98,7 +98,7 @@ void DrawPlainOutline(QPainter& painter, const QRect& rect, const QColor& color)
     const int y = rect.y();
     const int w = rect.width();
     const int h = rect.height();
-    // Below these sizes Qt's lines run backwards and meet in ways strips do not follow.
+    // Qt leaves a box of one pixel empty; thinner boxes are left to it as well.
     if (w < 2 || h < 2 || !StripsMatchLines(painter, {color})) {
         qDrawPlainRect(&painter, rect, color, 1);
         return;
