@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/page_stack.h"
 
+#include "platform/widgets/bevel_frame.h"
+
 #include <QPaintEvent>
+#include <QPainter>
 
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
@@ -13,8 +16,9 @@ PageStack::PageStack(QWidget* parent)
 
 void PageStack::paintEvent(QPaintEvent* event)
 {
-    // The frame lies outside the contents; QFrame paints nothing else.
+    // The frame, as QFrame paints it, lies outside the contents.
     if (!(event->region() - contentsRect()).isEmpty()) {
-        QStackedWidget::paintEvent(event);
+        QPainter painter(this);
+        DrawBevelledPanel(painter, frameRect(), palette(), false, lineWidth());
     }
 }

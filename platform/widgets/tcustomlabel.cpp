@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tcustomlabel.h"
 
+#include "platform/widgets/bevel_frame.h"
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/wrapped_caption.h"
 
@@ -61,6 +62,14 @@ void TCustomLabel::SetWordWrap(bool wordWrap)
     update();
 }
 
+void TCustomLabel::ShowOutline()
+{
+    // QFrame's plain box keeps the caption off the outline.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    outlined_ = true;
+}
+
 const WrappedCaption& TCustomLabel::Layout(int lowestTop) const
 {
     // A layout made further down holds every line a shorter box shows;
@@ -81,7 +90,10 @@ void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
     const QColor background = parent != nullptr ? parent->palette().color(parent->backgroundRole())
                                                 : palette().color(QPalette::Button);
     painter.fillRect(rect(), background);
-    drawFrame(&painter);
+    if (outlined_) {
+        // The outline of QFrame's plain box, in the caption's colour.
+        DrawPlainOutline(painter, frameRect(), palette().color(foregroundRole()));
+    }
     painter.setPen(palette().color(foregroundRole()));
     // Only the lines the box shows are laid out.
     const QRect box = contentsRect();

@@ -43,6 +43,9 @@ public:
 protected:
     explicit TCustomLabel(QWidget* parent);
 
+    // Draws a one-pixel box around the caption, inside which the caption lays out.
+    void ShowOutline();
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Runs after the caption, the wrapping or the font changed.
@@ -61,4 +64,5 @@ private:
     mutable int layoutLowestTop_ = 0;
     QString meaning_;
     bool wordWrap_ = false;
+    bool outlined_ = false;
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tpanel.h"
 
+#include "platform/widgets/bevel_frame.h"
+
 #include <QPainter>
-#include <qdrawutil.h>
 
 TPanel::TPanel(QWidget* parent)
     : QFrame(parent)
@@ -12,10 +13,10 @@ TPanel::TPanel(QWidget* parent)
     setLineWidth(2);
 }
 
-void TPanel::paintEvent(QPaintEvent* event)
+void TPanel::paintEvent(QPaintEvent* /*event*/)
 {
-    QFrame::paintEvent(event);
-    // The lowered inner bevel, one pixel inside the sunken border.
+    // QFrame's sunken border, then the lowered inner bevel one pixel inside it.
     QPainter painter(this);
-    qDrawShadeRect(&painter, contentsRect(), palette(), true, 1);
+    DrawBevelledPanel(painter, frameRect(), palette(), true, lineWidth());
+    DrawEtchedRect(painter, contentsRect(), palette(), true);
 }

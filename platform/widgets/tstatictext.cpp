@@ -4,8 +4,7 @@
 TStaticText::TStaticText(QWidget* parent)
     : TCustomLabel(parent)
 {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    ShowOutline();
     setFocusPolicy(Qt::NoFocus);
     SetWordWrap(true);
 }
