@@ -11,23 +11,29 @@
 
 namespace {
 
-// The label's text broken into the lines the label shows. A plain QLabel
-// breaks only at blanks and would draw a run of digits wider than its box as
-// one cut-off line; given the breaks, it draws what the window shows.
+// The label's text as a plain QLabel must be given to draw the lines the
+// label shows. A plain QLabel breaks only at blanks: given the chain of
+// digits, which has none, it draws one cut-off line. Where the label breaks
+// inside a word, the floor gets the lines joined by line breaks; otherwise
+// the text as it is, which the QLabel wraps the same way.
 QString ShownLines(const QLabel& label)
 {
-    QTextLayout layout(label.text(), label.font());
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     QStringList lines;
+    bool breaksInsideWord = false;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label.contentsRect().width());
-        lines.append(label.text().mid(line.textStart(), line.textLength()));
+        const qsizetype end = line.textStart() + line.textLength();
+        breaksInsideWord = breaksInsideWord || (end < text.size() && !text.at(end - 1).isSpace());
+        lines.append(text.mid(line.textStart(), line.textLength()));
     }
     layout.endLayout();
-    return lines.join(u'\n');
+    return breaksInsideWord ? lines.join(u'\n') : text;
 }
 
 } // namespace

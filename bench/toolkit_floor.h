@@ -9,7 +9,8 @@ class QPlainTextEdit;
 
 // The least the toolkit needs to show what a step leaves in one control: a
 // plain Qt control of the same size, font and frame in a window of its own,
-// given its final text at once, in the lines the control shows, and painted.
+// given its final text at once and painted; a label that breaks inside a
+// word is given its lines.
 class ToolkitFloor {
 public:
     // like is one of the window's labels, its static text or a memo, showing
