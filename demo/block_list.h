@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <utility>
 
 // Appends one space and the decimal text of each value to the caption of a
 // list control, one value at a time, as the list is read back before each.
@@ -19,6 +18,6 @@ void AppendBlockList(ListControl& list, std::span<const std::int32_t> values)
         // One allocation: the caption read back, the space and the number.
         extended.reserve(list.Caption().size() + 1 + number.size());
         extended.append(list.Caption()).append(1, ' ').append(number);
-        list.SetCaption(std::move(extended));
+        list.SetCaption(extended);
     }
 }

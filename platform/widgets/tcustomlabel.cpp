@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <utility>
 
 TCustomLabel::TCustomLabel(QWidget* parent)
     : QLabel(parent)
@@ -26,12 +25,14 @@ const std::string& TCustomLabel::Caption() const
     return caption_;
 }
 
-void TCustomLabel::SetCaption(std::string cp1252Caption)
+void TCustomLabel::SetCaption(const std::string& cp1252Caption)
 {
     if (cp1252Caption == caption_) {
         return;
     }
-    caption_ = std::move(cp1252Caption);
+    // Copied into the caption's own storage, which grows with a list and is
+    // reused for each append.
+    caption_ = cp1252Caption;
     RequestQtUpdate();
 }
 

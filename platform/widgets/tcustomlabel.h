@@ -23,8 +23,7 @@ public:
     ~TCustomLabel() override;
 
     [[nodiscard]] const std::string& Caption() const;
-    // Takes the caption over without a copy when it is passed as a temporary.
-    void SetCaption(std::string cp1252Caption);
+    void SetCaption(const std::string& cp1252Caption);
 
     // What the caption stands for, such as "p" or "Chiffre C". A label with a
     // meaning is read by assistive technology as "meaning: caption", or
