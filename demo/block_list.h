@@ -12,12 +12,13 @@
 template <typename ListControl>
 void AppendBlockList(ListControl& list, std::span<const std::int32_t> values)
 {
+    // One buffer for every new caption: it grows with the list instead of
+    // being allocated afresh for each value.
+    std::string extended;
     for (const std::int32_t value : values) {
-        const std::string number = IntToStr(value);
-        std::string extended;
-        // One allocation: the caption read back, the space and the number.
-        extended.reserve(list.Caption().size() + 1 + number.size());
-        extended.append(list.Caption()).append(1, ' ').append(number);
+        extended.assign(list.Caption());
+        extended += ' ';
+        extended += IntToStr(value);
         list.SetCaption(extended);
     }
 }
