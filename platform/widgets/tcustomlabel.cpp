@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QPainter>
 
-
 TCustomLabel::TCustomLabel(QWidget* parent)
     : QLabel(parent)
     , TControl(static_cast<QWidget&>(*this))
@@ -17,8 +16,6 @@ TCustomLabel::TCustomLabel(QWidget* parent)
     // The label fills its box itself: what lies beneath need not be painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
-
-TCustomLabel::~TCustomLabel() = default;
 
 const std::string& TCustomLabel::Caption() const
 {
@@ -41,7 +38,7 @@ void TCustomLabel::ApplyQtUpdate()
     // QLabel's own text is what accessibility reads; the painting is ours.
     setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
     UpdateAccessibleName();
-    CaptionLayoutChanged();
+    LayoutChanged();
     update();
 }
 
@@ -59,7 +56,7 @@ bool TCustomLabel::WordWrap() const
 void TCustomLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    CaptionLayoutChanged();
+    LayoutChanged();
     update();
 }
 
@@ -73,15 +70,7 @@ void TCustomLabel::ShowOutline()
 
 const WrappedCaption& TCustomLabel::Layout(int lowestTop) const
 {
-    // A layout made further down holds every line a shorter box shows;
-    // without wrapping the width changes no line.
-    const int width = contentsRect().width();
-    if (!layout_ || (wordWrap_ && layoutWidth_ != width) || layoutLowestTop_ < lowestTop) {
-        layout_ = std::make_unique<WrappedCaption>(Cp1252ToQString(caption_), font(), wordWrap_, width, lowestTop);
-        layoutWidth_ = width;
-        layoutLowestTop_ = lowestTop;
-    }
-    return *layout_;
+    return layout_.For(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width(), lowestTop);
 }
 
 void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
@@ -105,18 +94,12 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        CaptionLayoutChanged();
+        LayoutChanged();
     }
 }
 
 void TCustomLabel::LayoutChanged()
 {
-}
-
-void TCustomLabel::CaptionLayoutChanged()
-{
-    layout_.reset();
-    LayoutChanged();
 }
 
 void TCustomLabel::UpdateAccessibleName()

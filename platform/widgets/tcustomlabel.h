@@ -3,14 +3,12 @@
 
 #include "platform/widgets/deferred_qt_update.h"
 #include "platform/widgets/tcontrol.h"
+#include "platform/widgets/wrapped_caption.h"
 
 #include <QLabel>
 
 #include <limits>
-#include <memory>
 #include <string>
-
-class WrappedCaption;
 
 // A caption painted opaque in its parent's background colour, from the
 // top-left corner of its box, left-aligned. The base of TLabel and TStaticText.
@@ -20,8 +18,6 @@ class TCustomLabel : public QLabel, public TControl, private DeferredQtUpdate {
     Q_OBJECT
 
 public:
-    ~TCustomLabel() override;
-
     [[nodiscard]] const std::string& Caption() const;
     void SetCaption(const std::string& cp1252Caption);
 
@@ -35,8 +31,7 @@ public:
 
     // The caption laid out at the box's width; of a long caption, the lines
     // that start at or below lowestTop may be left out. The layout is kept
-    // for the next paint until the caption, the font, the wrapping or the
-    // box change.
+    // for the next paint.
     [[nodiscard]] const WrappedCaption& Layout(int lowestTop = std::numeric_limits<int>::max()) const;
 
 protected:
@@ -53,14 +48,9 @@ protected:
 private:
     void ApplyQtUpdate() override;
     void UpdateAccessibleName();
-    // Drops the kept layout, then tells the subclass.
-    void CaptionLayoutChanged();
 
     std::string caption_;
-    mutable std::unique_ptr<WrappedCaption> layout_;
-    // The width and the lowestTop the kept layout was made for.
-    mutable int layoutWidth_ = 0;
-    mutable int layoutLowestTop_ = 0;
+    mutable KeptCaptionLayout layout_;
     QString meaning_;
     bool wordWrap_ = false;
     bool outlined_ = false;

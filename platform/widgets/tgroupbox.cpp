@@ -23,8 +23,6 @@ TGroupBox::TGroupBox(QWidget* parent)
 {
 }
 
-TGroupBox::~TGroupBox() = default;
-
 std::string TGroupBox::Caption() const
 {
     return QStringToCp1252(title());
@@ -35,21 +33,10 @@ void TGroupBox::SetCaption(const std::string& cp1252Caption)
     setTitle(Cp1252ToQString(cp1252Caption));
 }
 
-const WrappedCaption& TGroupBox::CaptionLayout()
-{
-    if (!captionLayout_ || laidOutTitle_ != title() || laidOutFont_ != font() || laidOutWidth_ != width()) {
-        captionLayout_ = std::make_unique<WrappedCaption>(title(), font(), false, width());
-        laidOutTitle_ = title();
-        laidOutFont_ = font();
-        laidOutWidth_ = width();
-    }
-    return *captionLayout_;
-}
-
 void TGroupBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const WrappedCaption& caption = CaptionLayout();
+    const WrappedCaption& caption = captionLayout_.For(title(), font(), false, width());
     const QSizeF captionSize = caption.Size();
     const int frameTop = static_cast<int>(captionSize.height()) / 2;
     const QRect frame(0, frameTop, width(), height() - frameTop);

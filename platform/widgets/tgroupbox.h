@@ -2,14 +2,11 @@
 #pragma once
 
 #include "platform/widgets/tcontrol.h"
+#include "platform/widgets/wrapped_caption.h"
 
-#include <QFont>
 #include <QGroupBox>
 
-#include <memory>
 #include <string>
-
-class WrappedCaption;
 
 // A framed container with a caption in its top edge.
 class TGroupBox : public QGroupBox, public TControl {
@@ -17,7 +14,6 @@ class TGroupBox : public QGroupBox, public TControl {
 
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
-    ~TGroupBox() override;
 
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& cp1252Caption);
@@ -28,11 +24,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The caption laid out for the current title, font and width, kept for the next paint.
-    const WrappedCaption& CaptionLayout();
-
-    std::unique_ptr<WrappedCaption> captionLayout_;
-    QString laidOutTitle_;
-    QFont laidOutFont_;
-    int laidOutWidth_ = 0;
+    KeptCaptionLayout captionLayout_;
 };

@@ -140,3 +140,20 @@ QString CaptionWithoutAccelerators(const QString& caption)
 {
     return ParseAccelerators(caption).text;
 }
+
+const WrappedCaption& KeptCaptionLayout::For(const QString& caption, const QFont& font, bool wordWrap, int width,
+                                             int lowestTop)
+{
+    // A layout made further down holds every line a shorter box shows;
+    // without wrapping the width changes no line.
+    if (!layout_ || caption != caption_ || font != font_ || wordWrap != wordWrap_ || (wordWrap && width != width_)
+        || lowestTop > lowestTop_) {
+        layout_ = std::make_unique<WrappedCaption>(caption, font, wordWrap, width, lowestTop);
+        caption_ = caption;
+        font_ = font;
+        wordWrap_ = wordWrap;
+        width_ = width;
+        lowestTop_ = lowestTop;
+    }
+    return *layout_;
+}

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <QTextLayout>
 
 #include <limits>
+#include <memory>
 
-class QFont;
 class QPainter;
 class QRect;
-class QString;
 
 // A caption laid out as a label shows it: "&&" shows one "&", a single "&"
 // underlines the next character; with wrapping, lines break at blanks and a
@@ -35,3 +36,21 @@ private:
 
 // The caption as shown, without its accelerator marks, without laying it out.
 [[nodiscard]] QString CaptionWithoutAccelerators(const QString& caption);
+
+// A caption's layout kept from one paint to the next. It is laid out again
+// only when the caption, the font or the wrapping change, when a wrapped
+// caption gets another width, or when a box reaches further down than the
+// kept layout does.
+class KeptCaptionLayout {
+public:
+    [[nodiscard]] const WrappedCaption& For(const QString& caption, const QFont& font, bool wordWrap, int width,
+                                            int lowestTop = std::numeric_limits<int>::max());
+
+private:
+    std::unique_ptr<WrappedCaption> layout_;
+    QString caption_;
+    QFont font_;
+    bool wordWrap_ = false;
+    int width_ = 0;
+    int lowestTop_ = 0;
+};
