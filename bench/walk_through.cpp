@@ -37,6 +37,10 @@ void WalkThrough::Perform(Step step)
         break;
     case Step::EnterText:
         Paste(*form_.memo_Klartext, plainText_);
+        // The next walk-through pastes the text moved on by one character, as
+        // a user's next text differs: no list comes back as the one before.
+        if (!plainText_.isEmpty())
+            std::rotate(plainText_.begin(), plainText_.begin() + 1, plainText_.end());
         break;
     case Step::Encode:
         Click(*form_.btn_Dezimalblock);

@@ -20,8 +20,9 @@ public:
                                          Step::Split, Step::Encrypt, Step::Send, Step::EnterD,
                                          Step::Decrypt, Step::Decode};
 
-    // plainText is pasted into the memo (Windows-1252, here Latin-1);
-    // d is typed into the D field.
+    // plainText is pasted into the memo (Windows-1252, here Latin-1), moved
+    // on by one character at each paste after the first; d is typed into the
+    // D field.
     WalkThrough(TForm1& form, const std::string& plainText, QString d);
 
     // A click on "&Neu".
