@@ -1,45 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/focus_gate_application.h"
 
-#include "platform/widgets/focus_exit.h"
+#include "controls/focus_exit.h"
+#include "platform/widgets/tcontrol.h"
 
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <optional>
+
+// The gate mirrors the rule by which QApplication gives the focus to a widget
+// under the pointer before it delivers the event (in Qt 6,
+// QApplicationPrivate::giveFocusAccordingToFocusPolicy), so that it asks
+// exactly when Qt would move the focus.
 
 namespace {
 
-// The widget that a press on the given one gives the focus to, as Qt chooses
-// it: the first enabled widget upwards in the window that takes focus by click.
-[[nodiscard]] QWidget* ClickFocusTaker(QWidget& pressed)
+// The focus policy the event gives the focus by, or none when it gives none:
+// a press or double-click (a touch release instead, where the platform sets
+// the focus on release), a wheel turn for widgets with wheel focus.
+[[nodiscard]] std::optional<Qt::FocusPolicy> FocusPolicyOf(const QEvent& event)
 {
-    for (QWidget* widget = &pressed; widget != nullptr; widget = widget->parentWidget()) {
-        QWidget* target = widget;
-        while (target->focusProxy() != nullptr) {
-            target = target->focusProxy();
+    if (!event.spontaneous()) {
+        return std::nullopt;
+    }
+    const bool onRelease = QGuiApplication::styleHints()->setFocusOnTouchRelease();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        return onRelease ? std::nullopt : std::optional(Qt::ClickFocus);
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+        return onRelease ? std::optional(Qt::ClickFocus) : std::nullopt;
+    case QEvent::Wheel:
+        return Qt::WheelFocus;
+    default:
+        return std::nullopt;
+    }
+}
+
+[[nodiscard]] QPointF PositionOf(const QEvent& event)
+{
+    if (event.isSinglePointEvent()) {
+        return static_cast<const QSinglePointEvent&>(event).position();
+    }
+    const auto& touch = static_cast<const QTouchEvent&>(event);
+    return touch.points().isEmpty() ? QPointF() : touch.points().front().position();
+}
+
+[[nodiscard]] QWidget* FocusProxyEnd(QWidget* widget)
+{
+    while (widget->focusProxy() != nullptr) {
+        widget = widget->focusProxy();
+    }
+    return widget;
+}
+
+// Whether the widget, and the end of its focus proxies, take the focus by the policy.
+[[nodiscard]] bool TakesFocusBy(QWidget& widget, Qt::FocusPolicy policy)
+{
+    QWidget* const proxy = FocusProxyEnd(&widget);
+    return (widget.focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
+}
+
+// The widget the event gives the focus to, as Qt chooses it: from the widget
+// under the pointer upwards, the first enabled one that contains the point and
+// takes the focus by the policy. The search stops at the window and at a
+// widget that already has the focus; then nothing moves.
+[[nodiscard]] QWidget* FocusTaker(QWidget& receiver, QPointF position, Qt::FocusPolicy policy)
+{
+    for (QWidget* widget = &receiver; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && widget->rect().contains(position.toPoint()) && TakesFocusBy(*widget, policy)) {
+            return FocusProxyEnd(widget);
         }
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
-            && (target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            return target;
+        if (widget->isWindow() || FocusProxyEnd(widget)->hasFocus()) {
+            return nullptr;
         }
-        if (widget->isWindow()) {
-            break;
-        }
+        position += widget->pos();
     }
     return nullptr;
 }
 
-// Qt gives the focus on both presses of a double-click.
-[[nodiscard]] bool MovesFocusByClick(const QEvent& event)
+// Whether the focus may leave for the widget the event focuses.
+[[nodiscard]] bool FocusMayLeaveFor(QWidget& receiver, const QEvent& event, Qt::FocusPolicy policy)
 {
-    return event.spontaneous()
-           && (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick);
-}
-
-// Whether the focus may leave for the widget that a press on pressed focuses.
-[[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed)
-{
-    QWidget* const taker = ClickFocusTaker(pressed);
-    QWidget* const focused = pressed.window()->focusWidget();
-    return taker == nullptr || taker == focused || FocusMayLeave(focused, FocusRequest::ByUser);
+    QWidget* const taker = FocusTaker(receiver, PositionOf(event), policy);
+    QWidget* const focused = receiver.window()->focusWidget();
+    return taker == nullptr || taker == focused || FocusMayLeave(TControl::Of(focused), FocusRequest::ByUser);
 }
 
 } // namespace
@@ -51,7 +102,8 @@ FocusGateApplication::FocusGateApplication(int& argc, char** argv)
 
 bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (MovesFocusByClick(*event) && receiver->isWidgetType() && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver))) {
+    if (const std::optional<Qt::FocusPolicy> policy = FocusPolicyOf(*event); policy && receiver->isWidgetType()
+        && !FocusMayLeaveFor(*static_cast<QWidget*>(receiver), *event, *policy)) {
         return true;
     }
     return QApplication::notify(receiver, event);

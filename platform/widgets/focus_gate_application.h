@@ -3,10 +3,10 @@
 
 #include <QApplication>
 
-// Qt's application with one gate: before a mouse press or a double-click
-// moves the focus to another control, the control holding the focus is asked
-// (FocusMayLeave); when it refuses, the press is dropped, so neither the focus
-// move nor a click follows.
+// Qt's application with one gate: before a mouse press, a double-click, a
+// touch release or a wheel turn moves the focus to another control, the
+// control holding the focus is asked (FocusMayLeave); when it refuses, the
+// event is dropped, so neither the focus move nor a click follows.
 class FocusGateApplication : public QApplication {
     Q_OBJECT
 

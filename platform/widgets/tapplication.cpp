@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tapplication.h"
 
-#include "platform/failure.h"
-#include "platform/widgets/application_title.h"
-#include "platform/widgets/deferred_qt_update.h"
+#include "controls/failure_box_content.h"
 #include "platform/widgets/failure_box.h"
-#include "platform/widgets/failure_box_text.h"
 #include "platform/widgets/focus_gate_application.h"
 #include "platform/widgets/tform.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
-
-#include <exception>
 
 namespace {
 
@@ -23,9 +18,14 @@ TApplication* instance = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(std::make_unique<FocusGateApplication>(argc, argv))
-    , title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
-    , failureDisplay_(ShowFailureBox)
+    , dispatch_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()), {}, [] {
+        // A failure ends a press: the box must not leave the button held down.
+        if (QWidget* const grabber = QWidget::mouseGrabber()) {
+            grabber->releaseMouse();
+        }
+    })
 {
+    SetFailureDisplay(ShowFailureBox);
     instance = this;
 }
 
@@ -50,7 +50,7 @@ void TApplication::Initialize()
 
 QString TApplication::Title() const
 {
-    return title_;
+    return QString::fromStdString(dispatch_.Title());
 }
 
 int TApplication::Run()
@@ -70,33 +70,14 @@ int TApplication::Run()
 
 void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
 {
-    if (!handler) {
-        return;
-    }
-    try {
-        // The controls bring Qt up to date once, when the handler ends.
-        const QtUpdateBatch batch;
-        handler(sender);
-    } catch (const Failure& failure) {
-        ShowFailure(QString::fromUtf8(failure.what()));
-    } catch (const std::exception&) {
-        ShowFailure(QStringLiteral("Bei der Ausführung ist ein unerwarteter Fehler aufgetreten"));
-    }
+    dispatch_.Dispatch(sender, handler);
 }
 
-void TApplication::ShowFailure(const QString& message)
+void TApplication::SetFailureDisplay(const FailureDisplay& display)
 {
-    // The window shows the state the failure left before the box appears.
-    ApplyDeferredQtUpdates();
-    if (QWidget* const grabber = QWidget::mouseGrabber()) {
-        grabber->releaseMouse();
-    }
-    failureDisplay_(title_, FailureBoxText(message));
-}
-
-void TApplication::SetFailureDisplay(FailureDisplay display)
-{
-    failureDisplay_ = std::move(display);
+    dispatch_.SetFailureDisplay([display](const std::string& title, const std::string& text) {
+        display(QString::fromStdString(title), QString::fromStdString(text));
+    });
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form)

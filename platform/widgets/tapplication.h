@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/tobject.h"
+#include "controls/event_dispatch.h"
+#include "controls/tobject.h"
 
 #include <QString>
 #include <QTranslator>
@@ -50,20 +51,16 @@ public:
     // Shows the main window centred on the desktop and handles events until it closes.
     int Run();
 
-    // Runs a handler; a failure it raises ends it and is shown.
+    // Runs a handler; a failure it raises ends it and is shown (EventDispatch).
     void Dispatch(TObject* sender, const TNotifyEvent& handler);
 
-    // Shows a failure's message the way the failure box does.
-    void ShowFailure(const QString& message);
-
-    void SetFailureDisplay(FailureDisplay display);
+    void SetFailureDisplay(const FailureDisplay& display);
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<QApplication> qtApplication_;
     QTranslator translator_;
-    QString title_;
-    FailureDisplay failureDisplay_;
+    EventDispatch dispatch_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

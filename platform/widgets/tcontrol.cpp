@@ -1,25 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tcontrol.h"
 
-#include "platform/widgets/focus_exit.h"
-#include "platform/widgets/focus_failure.h"
+#include "controls/control_failures.h"
+#include "controls/focus_exit.h"
 
 #include <QWidget>
-
-namespace {
-
-// A control that is disabled or hidden while it holds the focus hands it to
-// its window, so that no control has it until the user or a step moves it.
-void HandFocusToWindow(QWidget& widget)
-{
-    QWidget* const window = widget.window();
-    QWidget* const focused = window->focusWidget();
-    if (window != &widget && focused != nullptr && (focused == &widget || widget.isAncestorOf(focused))) {
-        window->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-} // namespace
 
 TControl::TControl(QWidget& widget)
     : widget_(widget)
@@ -34,7 +19,7 @@ bool TControl::Enabled() const
 void TControl::SetEnabled(bool enabled)
 {
     if (!enabled) {
-        HandFocusToWindow(widget_);
+        ReleaseFocus();
     }
     widget_.setEnabled(enabled);
 }
@@ -47,7 +32,7 @@ bool TControl::Visible() const
 void TControl::SetVisible(bool visible)
 {
     if (!visible) {
-        HandFocusToWindow(widget_);
+        ReleaseFocus();
     }
     widget_.setVisible(visible);
 }
@@ -58,20 +43,27 @@ void TControl::SetFocus()
         throw FocusFailure();
     }
     QWidget* const focused = widget_.window()->focusWidget();
-    if (focused == &widget_ || FocusMayLeave(focused, FocusRequest::BySetFocus)) {
-        widget_.setFocus(Qt::OtherFocusReason);
+    if (focused == &widget_) {
+        return;
     }
-}
-
-void TControl::CheckFocusExit()
-{
-}
-
-void TControl::DiscardRefusedChange()
-{
+    // A refusal is thrown here and ends the step.
+    static_cast<void>(FocusMayLeave(Of(focused), FocusRequest::BySetFocus));
+    widget_.setFocus(Qt::OtherFocusReason);
 }
 
 TControl* TControl::Of(QWidget* widget)
 {
     return dynamic_cast<TControl*>(widget);
+}
+
+void TControl::ReleaseFocus()
+{
+    // So that no control has the focus until the user or a step moves it.
+    QWidget* const window = widget_.window();
+    QWidget* const focused = window->focusWidget();
+    if (window == &widget_ || focused == nullptr || (focused != &widget_ && !widget_.isAncestorOf(focused))) {
+        return;
+    }
+    static_cast<void>(FocusMayLeave(Of(focused), FocusRequest::ByStep));
+    window->setFocus(Qt::OtherFocusReason);
 }

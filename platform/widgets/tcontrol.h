@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/focus_exit.h"
-#include "platform/widgets/tobject.h"
+#include "controls/focus_holder.h"
+#include "controls/tobject.h"
 
 class QWidget;
 
 // The operations every control offers on top of its Qt widget.
-class TControl : public TObject {
+class TControl : public TObject, public FocusHolder {
 public:
     [[nodiscard]] bool Enabled() const;
-    // Disabling the control that holds the focus hands the focus to the window itself.
+    // Disabling the control that holds the focus, or the container around
+    // it, hands the focus to the window itself; the control drops a change
+    // it would refuse (FocusRequest::ByStep).
     void SetEnabled(bool enabled);
 
     // The control's own flag: true unless the control itself was hidden.
     [[nodiscard]] bool Visible() const;
+    // Hiding hands the focus on as disabling does.
     void SetVisible(bool visible);
 
     // Gives the keyboard focus to the control after the control holding it let it go.
@@ -29,15 +32,9 @@ public:
 protected:
     explicit TControl(QWidget& widget);
 
-    // Asked, through FocusMayLeave only, before the focus leaves this control;
-    // throws the control's failure when it refuses to let the focus go.
-    virtual void CheckFocusExit();
-    // Asked instead when the focus move cannot fail: the control drops
-    // whatever would make it refuse, without a word.
-    virtual void DiscardRefusedChange();
-
-    friend bool FocusMayLeave(QWidget* focused, FocusRequest request);
-
 private:
+    // Called before the control is disabled or hidden.
+    void ReleaseFocus();
+
     QWidget& widget_;
 };

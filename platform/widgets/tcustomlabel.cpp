@@ -30,10 +30,10 @@ void TCustomLabel::SetCaption(const std::string& cp1252Caption)
     // Copied into the caption's own storage, which grows with a list and is
     // reused for each append.
     caption_ = cp1252Caption;
-    RequestQtUpdate();
+    RequestViewUpdate();
 }
 
-void TCustomLabel::ApplyQtUpdate()
+void TCustomLabel::ApplyViewUpdate()
 {
     // QLabel's own text is what accessibility reads; the painting is ours.
     setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));

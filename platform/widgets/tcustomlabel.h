@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/deferred_qt_update.h"
+#include "controls/deferred_view_update.h"
 #include "platform/widgets/tcontrol.h"
 #include "platform/widgets/wrapped_caption.h"
 
@@ -14,7 +14,7 @@
 // top-left corner of its box, left-aligned. The base of TLabel and TStaticText.
 // A new caption reads back at once; QLabel's text, the size, the accessible
 // name and the repaint follow as a deferred Qt update.
-class TCustomLabel : public QLabel, public TControl, private DeferredQtUpdate {
+class TCustomLabel : public QLabel, public TControl, private DeferredViewUpdate {
     Q_OBJECT
 
 public:
@@ -46,7 +46,7 @@ protected:
     virtual void LayoutChanged();
 
 private:
-    void ApplyQtUpdate() override;
+    void ApplyViewUpdate() override;
     void UpdateAccessibleName();
 
     std::string caption_;

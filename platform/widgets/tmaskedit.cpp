@@ -2,8 +2,8 @@
 #include "platform/widgets/tmaskedit.h"
 
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/edit_mask_failure.h"
-#include "platform/widgets/focus_exit.h"
+#include "controls/control_failures.h"
+#include "controls/focus_exit.h"
 #include "platform/widgets/tapplication.h"
 #include "platform/widgets/typed_text.h"
 

@@ -103,13 +103,13 @@ void TMemo::SetText(const std::string& cp1252Text)
     }
     pendingText_ = WithCrLfLineBreaks(cp1252Text);
     lastText_ = *pendingText_;
-    RequestQtUpdate();
+    RequestViewUpdate();
     if (OnChange) {
         OnChange(this);
     }
 }
 
-void TMemo::ApplyQtUpdate()
+void TMemo::ApplyViewUpdate()
 {
     if (!pendingText_) {
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/deferred_qt_update.h"
+#include "controls/deferred_view_update.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // only the tab and the line break. Enter starts a new line, Tab moves the
 // focus on. A text set by the program reads back at once; the document
 // follows as a deferred Qt update.
-class TMemo : public QPlainTextEdit, public TControl, private DeferredQtUpdate {
+class TMemo : public QPlainTextEdit, public TControl, private DeferredViewUpdate {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void ApplyQtUpdate() override;
+    void ApplyViewUpdate() override;
     // Inserts what AcceptedInput takes of the input, as far as the limit allows.
     void InsertUserText(const QString& input);
     void UserTextChanged();

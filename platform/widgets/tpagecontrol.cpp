@@ -54,7 +54,7 @@ void TPageControl::SetActivePage(TTabSheet* page)
         // The reset brings page 1 to the front as its first action and must
         // reach its start state even while the masked edit holds a change it
         // would refuse: the field drops that change and lets the focus go.
-        ShowPage(index, FocusRequest::ByPageChangeOfAStep);
+        ShowPage(index, FocusRequest::ByStep);
     }
 }
 
@@ -87,7 +87,7 @@ void TPageControl::ShowPage(int index, FocusRequest request)
     QWidget* const oldPage = stack_->currentWidget();
     const bool focusOnOldPage = focused != nullptr && oldPage != nullptr && oldPage->isAncestorOf(focused);
     if (focusOnOldPage) {
-        if (!FocusMayLeave(focused, request)) {
+        if (!FocusMayLeave(TControl::Of(focused), request)) {
             return;
         }
         // The old page is hidden next; until the new page takes the focus it waits on the tabs.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/focus_exit.h"
+#include "controls/focus_exit.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QWidget>

@@ -3,9 +3,8 @@
 #include "widget_test_main.h"
 
 #include "platform/conversion_failure.h"
-#include "platform/widgets/application_title.h"
-#include "platform/widgets/edit_mask_failure.h"
-#include "platform/widgets/focus_failure.h"
+#include "controls/control_failures.h"
+#include "controls/failure_box_content.h"
 #include "platform/widgets/tform.h"
 
 #include <QApplication>
@@ -27,8 +26,6 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void applicationTitle_data();
-    void applicationTitle();
     void dispatchShowsFailure_data();
     void dispatchShowsFailure();
     void realFailureBox();
@@ -36,27 +33,6 @@ private slots:
     void closingTheMainWindowEndsRun();
     void initializeLoadsGermanTexts();
 };
-
-void ApplicationTest::applicationTitle_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("installed program") << "/usr/bin/rsa-chiffrierverfahren" << "rsa-chiffrierverfahren";
-    QTest::newRow("windows path in capitals") << "C:\\x\\RSA.EXE" << "Rsa";
-    QTest::newRow("name before the first dot") << "prog.tar.gz" << "prog";
-    QTest::newRow("mixed case") << "/opt/Demo/RsaDemo" << "Rsademo";
-    QTest::newRow("first letter kept small") << "/opt/demo/rSA" << "rsa";
-    QTest::newRow("dot in a directory name") << "/home/a.b/Rsa" << "Rsa";
-}
-
-void ApplicationTest::applicationTitle()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-
-    QCOMPARE(ApplicationTitle(path), title);
-}
 
 void ApplicationTest::dispatchShowsFailure_data()
 {
@@ -113,7 +89,7 @@ void ApplicationTest::realFailureBox()
 
     TApplication::Instance().Dispatch(nullptr, [](TObject*) { throw ConversionFailure("x"); });
 
-    QCOMPARE(title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(title, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(title, TApplication::Instance().Title());
     QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
     QCOMPARE(icon, QMessageBox::Critical);

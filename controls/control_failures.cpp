@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/edit_mask_failure.h"
+#include "controls/control_failures.h"
 
 EditMaskFailure::EditMaskFailure()
     : Failure("Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.")
+{
+}
+
+FocusFailure::FocusFailure()
+    : Failure("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten")
 {
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/deferred_qt_update.h"
+#include "controls/deferred_view_update.h"
 
 #include <vector>
 
@@ -7,21 +7,21 @@ namespace {
 
 // All of it lives on the window's one thread.
 int openBatches = 0;
-std::vector<DeferredQtUpdate*> requested;
+std::vector<DeferredViewUpdate*> requested;
 
 } // namespace
 
-DeferredQtUpdate::~DeferredQtUpdate()
+DeferredViewUpdate::~DeferredViewUpdate()
 {
     if (requested_) {
         std::erase(requested, this);
     }
 }
 
-void DeferredQtUpdate::RequestQtUpdate()
+void DeferredViewUpdate::RequestViewUpdate()
 {
     if (openBatches == 0) {
-        ApplyQtUpdate();
+        ApplyViewUpdate();
         return;
     }
     if (!requested_) {
@@ -30,25 +30,25 @@ void DeferredQtUpdate::RequestQtUpdate()
     }
 }
 
-void ApplyDeferredQtUpdates()
+void ApplyDeferredViewUpdates()
 {
     // One at a time from the front: an update may request or end others.
     while (!requested.empty()) {
-        DeferredQtUpdate* const control = requested.front();
+        DeferredViewUpdate* const control = requested.front();
         requested.erase(requested.begin());
         control->requested_ = false;
-        control->ApplyQtUpdate();
+        control->ApplyViewUpdate();
     }
 }
 
-QtUpdateBatch::QtUpdateBatch()
+ViewUpdateBatch::ViewUpdateBatch()
 {
     ++openBatches;
 }
 
-QtUpdateBatch::~QtUpdateBatch()
+ViewUpdateBatch::~ViewUpdateBatch()
 {
     if (--openBatches == 0) {
-        ApplyDeferredQtUpdates();
+        ApplyDeferredViewUpdates();
     }
 }

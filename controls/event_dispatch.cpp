@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/event_dispatch.h"
+
+#include "controls/deferred_view_update.h"
+#include "controls/failure_box_content.h"
+#include "platform/failure.h"
+
+#include <cassert>
+#include <exception>
+#include <utility>
+
+namespace {
+
+EventDispatch* instance = nullptr;
+
+} // namespace
+
+EventDispatch::EventDispatch(std::string title, FailureDisplay display, std::function<void()> beforeFailureShown)
+    : title_(std::move(title))
+    , display_(std::move(display))
+    , beforeFailureShown_(std::move(beforeFailureShown))
+{
+    instance = this;
+}
+
+EventDispatch::~EventDispatch()
+{
+    instance = nullptr;
+}
+
+EventDispatch& EventDispatch::Instance()
+{
+    assert(instance != nullptr);
+    return *instance;
+}
+
+const std::string& EventDispatch::Title() const
+{
+    return title_;
+}
+
+void EventDispatch::Dispatch(TObject* sender, const TNotifyEvent& handler)
+{
+    if (!handler) {
+        return;
+    }
+    try {
+        const ViewUpdateBatch batch;
+        handler(sender);
+    } catch (const Failure& failure) {
+        ShowFailure(failure.what());
+    } catch (const std::exception&) {
+        ShowFailure("Bei der Ausführung ist ein unerwarteter Fehler aufgetreten");
+    }
+}
+
+void EventDispatch::ShowFailure(std::string_view message)
+{
+    ApplyDeferredViewUpdates();
+    if (beforeFailureShown_) {
+        beforeFailureShown_();
+    }
+    display_(title_, FailureBoxText(message));
+}
+
+void EventDispatch::SetFailureDisplay(FailureDisplay display)
+{
+    display_ = std::move(display);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A control that can hold the keyboard focus. Only FocusMayLeave asks it
+// before the focus leaves; a control that never refuses keeps the defaults.
+class FocusHolder {
+public:
+    virtual ~FocusHolder() = default;
+
+    // Throws the control's failure when it refuses to let the focus go.
+    virtual void CheckFocusExit() {}
+    // Drops whatever would make the control refuse, without a word.
+    virtual void DiscardRefusedChange() {}
+
+protected:
+    FocusHolder() = default;
+    FocusHolder(const FocusHolder&) = default;
+    FocusHolder& operator=(const FocusHolder&) = default;
+};
