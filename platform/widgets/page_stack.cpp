@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/page_stack.h"
 
-#include "platform/widgets/bevel_frame.h"
-
 #include <QPaintEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 PageStack::PageStack(QWidget* parent)
     : QStackedWidget(parent)
@@ -19,6 +18,6 @@ void PageStack::paintEvent(QPaintEvent* event)
     // The frame, as QFrame paints it, lies outside the contents.
     if (!(event->region() - contentsRect()).isEmpty()) {
         QPainter painter(this);
-        DrawBevelledPanel(painter, frameRect(), palette(), false, lineWidth());
+        qDrawShadePanel(&painter, frameRect(), palette(), false, lineWidth());
     }
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tcustomlabel.h"
 
-#include "platform/widgets/bevel_frame.h"
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/wrapped_caption.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 TCustomLabel::TCustomLabel(QWidget* parent)
     : QLabel(parent)
@@ -82,7 +82,7 @@ void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), background);
     if (outlined_) {
         // The outline of QFrame's plain box, in the caption's colour.
-        DrawPlainOutline(painter, frameRect(), palette().color(foregroundRole()));
+        qDrawPlainRect(&painter, frameRect(), palette().color(foregroundRole()), 1);
     }
     painter.setPen(palette().color(foregroundRole()));
     // Only the lines the box shows are laid out.

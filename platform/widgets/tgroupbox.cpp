@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tgroupbox.h"
 
-#include "platform/widgets/bevel_frame.h"
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/wrapped_caption.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ void TGroupBox::paintEvent(QPaintEvent* event)
     const QRect frame(0, frameTop, width(), height() - frameTop);
     // The etched frame is two pixels wide: a repaint within it leaves it alone.
     if (!(event->region() - frame.adjusted(2, 2, -2, -2)).isEmpty()) {
-        DrawEtchedRect(painter, frame, palette(), true);
+        qDrawShadeRect(&painter, frame, palette(), true, 1);
     }
     const QRect captionBox(CaptionIndent, 0, static_cast<int>(std::ceil(captionSize.width())),
                            static_cast<int>(std::ceil(captionSize.height())));

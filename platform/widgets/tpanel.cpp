@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tpanel.h"
 
-#include "platform/widgets/bevel_frame.h"
-
 #include <QPainter>
+#include <qdrawutil.h>
 
 TPanel::TPanel(QWidget* parent)
     : QFrame(parent)
@@ -17,6 +16,6 @@ void TPanel::paintEvent(QPaintEvent* /*event*/)
 {
     // QFrame's sunken border, then the lowered inner bevel one pixel inside it.
     QPainter painter(this);
-    DrawBevelledPanel(painter, frameRect(), palette(), true, lineWidth());
-    DrawEtchedRect(painter, contentsRect(), palette(), true);
+    qDrawShadePanel(&painter, frameRect(), palette(), true, lineWidth());
+    qDrawShadeRect(&painter, contentsRect(), palette(), true, 1);
 }
