@@ -7,6 +7,8 @@
 //   RSA_RANDOM_USER_SEEDS=<count>     run the seeds 1 to count (default 20)
 //   RSA_RANDOM_USER_ACTIONS=<count>   actions per seed (default 2000)
 //   RSA_RANDOM_USER_TRACE=1           print every action
+//   QTEST_FUNCTION_TIMEOUT=<ms>       time for each test function (default:
+//                                     enough for the whole run, however long)
 // for example, from the build directory:
 //   RSA_RANDOM_USER_SEEDS=200 ctest -R random_user_test --output-on-failure
 
@@ -32,8 +34,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +49,10 @@ constexpr std::uint64_t DefaultSeedCount = 20;
 constexpr int DefaultActionCount = 2000;
 constexpr std::size_t TrailLength = 30;
 constexpr int ActionsInTheRealBoxRun = 1500;
+// What the watchdog allows a test function: a start, and for each action many
+// times what one takes under the sanitizers.
+constexpr std::chrono::milliseconds WatchdogStart = std::chrono::minutes(5);
+constexpr std::chrono::milliseconds WatchdogPerAction{50};
 
 [[nodiscard]] std::optional<std::uint64_t> FromEnvironment(const char* name)
 {
@@ -61,6 +70,36 @@ constexpr int ActionsInTheRealBoxRun = 1500;
 [[nodiscard]] int ActionCount()
 {
     return static_cast<int>(FromEnvironment("RSA_RANDOM_USER_ACTIONS").value_or(DefaultActionCount));
+}
+
+// RSA_RANDOM_USER_SEED replays one seed; otherwise the seeds run from 1 to
+// RSA_RANDOM_USER_SEEDS.
+[[nodiscard]] std::optional<std::uint64_t> ReplayedSeed()
+{
+    return FromEnvironment("RSA_RANDOM_USER_SEED");
+}
+
+[[nodiscard]] std::uint64_t SeedCount()
+{
+    return ReplayedSeed() ? 1 : FromEnvironment("RSA_RANDOM_USER_SEEDS").value_or(DefaultSeedCount);
+}
+
+// QtTest's watchdog ends a test function after QTEST_FUNCTION_TIMEOUT
+// milliseconds, five minutes unless set, and Qt 6.4's can miss the start of a
+// seed and time several seeds as one. Unless the user set the timeout, every
+// test function is given what all seeds of the run may take, so that only a
+// run that hangs is ended.
+void AllowTheWholeRunToTheWatchdog()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    const double actions = std::max(static_cast<double>(SeedCount()) * ActionCount(),
+                                    static_cast<double>(ActionsInTheRealBoxRun));
+    const double milliseconds = static_cast<double>(WatchdogStart.count())
+                                + actions * static_cast<double>(WatchdogPerAction.count());
+    // The watchdog reads an int.
+    const double longest = std::numeric_limits<int>::max();
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<int>(std::min(milliseconds, longest))));
 }
 
 // The program's window as at start-up, with a key step that draws from the seed.
@@ -240,11 +279,11 @@ void RandomUserTest::acceleratorRunsItsStepBeforeTheNextInput()
 void RandomUserTest::randomUser_data()
 {
     QTest::addColumn<quint64>("seed");
-    if (const auto seed = FromEnvironment("RSA_RANDOM_USER_SEED")) {
+    if (const auto seed = ReplayedSeed()) {
         QTest::addRow("seed %llu", static_cast<unsigned long long>(*seed)) << quint64{*seed};
         return;
     }
-    const std::uint64_t seeds = FromEnvironment("RSA_RANDOM_USER_SEEDS").value_or(DefaultSeedCount);
+    const std::uint64_t seeds = SeedCount();
     for (std::uint64_t seed = 1; seed <= seeds; ++seed)
         QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64{seed};
 }
@@ -283,6 +322,7 @@ void RandomUserTest::randomUserMeetsTheRealFailureBox()
 
 int main(int argc, char** argv)
 {
+    AllowTheWholeRunToTheWatchdog();
     return RunWidgetTest<RandomUserTest>(argc, argv);
 }
 
