@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tmaskedit.h"
 
-#include "platform/widgets/cp1252_text.h"
 #include "controls/control_failures.h"
 #include "controls/focus_exit.h"
+#include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tapplication.h"
 #include "platform/widgets/typed_text.h"
 
@@ -13,63 +13,31 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-
-#include <algorithm>
-
-namespace {
-
-constexpr int PositionCount = 4;
-// Positions 1 and 2 require a digit.
-constexpr qsizetype RequiredCount = 2;
-constexpr QChar EmptyPosition = u' ';
-
-[[nodiscard]] bool IsDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
-[[nodiscard]] QString EmptyContent()
-{
-    return QString(PositionCount, EmptyPosition);
-}
-
-} // namespace
+#include <QScopedValueRollback>
 
 TMaskEdit::TMaskEdit(QWidget* parent)
     : QLineEdit(parent)
     , TControl(static_cast<QWidget&>(*this))
 {
-    setMaxLength(PositionCount);
+    setMaxLength(MaskEditState::PositionCount);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    Show(EmptyContent(), 0);
-    restoreContent_ = text();
+    Show();
+    connect(this, &QLineEdit::cursorPositionChanged, this, &TMaskEdit::FollowSelection);
+    connect(this, &QLineEdit::selectionChanged, this, &TMaskEdit::FollowSelection);
 }
 
 std::string TMaskEdit::Text() const
 {
-    QString content = text();
-    while (!content.isEmpty() && content.back() == EmptyPosition) {
-        content.chop(1);
-    }
-    return QStringToCp1252(content);
+    return state_.Text();
 }
 
 void TMaskEdit::SetText(const std::string& cp1252Text)
 {
-    const QString given = Cp1252ToQString(cp1252Text);
-    QString content = EmptyContent();
-    for (qsizetype i = 0; i < std::min<qsizetype>(given.size(), PositionCount); ++i) {
-        if (IsDigit(given.at(i))) {
-            content[i] = given.at(i);
-        }
-    }
-    modified_ = false;
-    if (content == text()) {
+    if (!state_.SetText(cp1252Text)) {
         return;
     }
-    setText(content);
-    setCursorPosition(0);
+    Show();
     if (OnChange) {
         OnChange(this);
     }
@@ -77,28 +45,31 @@ void TMaskEdit::SetText(const std::string& cp1252Text)
 
 bool TMaskEdit::Modified() const
 {
-    return modified_;
+    return state_.Modified();
 }
 
 void TMaskEdit::SelectAll()
 {
-    selectAll();
+    state_.SelectAll();
+    Show();
 }
 
 void TMaskEdit::CheckFocusExit()
 {
-    if (!Refuses()) {
+    if (state_.Check()) {
         return;
     }
     // The focus has not left yet: whatever asked keeps it here.
+    Show();
     QApplication::beep();
-    setCursorPosition(static_cast<int>(text().indexOf(EmptyPosition)));
     throw EditMaskFailure();
 }
 
 void TMaskEdit::DiscardRefusedChange()
 {
-    if (Refuses() && Restore() && OnChange) {
+    const bool changed = state_.DropRefusedChange();
+    Show();
+    if (changed && OnChange) {
         OnChange(this);
     }
 }
@@ -108,18 +79,18 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Cut)) {
         Cut();
     } else if (event->matches(QKeySequence::Copy)) {
-        copy();
+        Copy();
     } else if (event->matches(QKeySequence::Paste)) {
         Paste();
     } else if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
+        SelectAll();
     } else {
         switch (event->key()) {
         case Qt::Key_Backspace:
-            Erase(true);
+            Edited(state_.Backspace());
             break;
         case Qt::Key_Delete:
-            Erase(false);
+            Edited(state_.Delete());
             break;
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -128,10 +99,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
             QLineEdit::keyPressEvent(event);
             break;
         case Qt::Key_Escape:
-            if (!modified_) {
+            // An Esc with nothing to restore goes on to the window.
+            if (const MaskEditEscape escape = state_.Escape(); escape.used) {
+                Edited({escape.changed, false});
+            } else {
                 event->ignore();
-            } else if (Restore()) {
-                TApplication::Instance().Dispatch(this, OnChange);
             }
             break;
         case Qt::Key_Return:
@@ -154,13 +126,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
-    // The content to restore is the one held when the user moved into the
-    // field; coming back from another window (the failure box of a refusal
-    // among them) or from a menu is no such move.
+    // Coming back from another window (the failure box of a refusal among
+    // them) or from a menu is no move into the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        restoreContent_ = text();
-    }
+    const bool returned = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    state_.FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
     QLineEdit::focusInEvent(event);
 }
 
@@ -180,14 +150,15 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* event)
 void TMaskEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu;
-    const bool selected = hasSelectedText();
+    const bool selected = state_.HasSelection();
     menu.addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), this, [this] { Cut(); })->setEnabled(selected);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, [this] { copy(); })->setEnabled(selected);
+    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, [this] { Copy(); })->setEnabled(selected);
     menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"), this, [this] { Paste(); })
         ->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, [this] { Erase(false); })->setEnabled(selected);
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, [this] { Edited(state_.Delete()); })
+        ->setEnabled(selected);
     menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), this, [this] { selectAll(); });
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), this, [this] { SelectAll(); });
     menu.exec(event->globalPos());
 }
 
@@ -199,95 +170,66 @@ bool TMaskEdit::focusNextPrevChild(bool next)
     return QLineEdit::focusNextPrevChild(next);
 }
 
-void TMaskEdit::Type(const QString& characters)
+void TMaskEdit::FollowSelection()
 {
-    const QString before = text();
-    bool refused = false;
-    for (const QChar character : characters) {
-        refused = !PutCharacter(character) || refused;
+    if (showing_) {
+        return;
     }
-    if (refused) {
+    const int cursor = cursorPosition();
+    if (!hasSelectedText()) {
+        state_.Select(cursor, cursor);
+        return;
+    }
+    const int anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+    state_.Select(anchor, cursor);
+}
+
+void TMaskEdit::Show()
+{
+    const QScopedValueRollback showing(showing_, true);
+    if (const QString content = Cp1252ToQString(state_.Content()); content != text()) {
+        setText(content);
+    }
+    if (state_.HasSelection()) {
+        setSelection(state_.Anchor(), state_.Cursor() - state_.Anchor());
+    } else {
+        setCursorPosition(state_.Cursor());
+    }
+}
+
+void TMaskEdit::Edited(MaskEditOutcome outcome)
+{
+    Show();
+    if (outcome.refused) {
         QApplication::beep();
     }
-    UserChanged(before);
+    if (outcome.changed) {
+        TApplication::Instance().Dispatch(this, OnChange);
+    }
 }
 
-bool TMaskEdit::PutCharacter(QChar character)
+void TMaskEdit::Type(const QString& characters)
 {
-    if (!IsDigit(character)) {
-        return false;
-    }
-    QString content = text();
-    int cursor = cursorPosition();
-    if (hasSelectedText()) {
-        cursor = selectionStart();
-        // A digit over several positions empties them all and goes into the first.
-        if (selectionLength() > 1) {
-            content.replace(cursor, selectionLength(), QString(selectionLength(), EmptyPosition));
-        }
-    }
-    if (cursor >= PositionCount) {
-        return false;
-    }
-    content[cursor] = character;
-    Show(content, cursor + 1);
-    return true;
-}
-
-void TMaskEdit::Erase(bool backwards)
-{
-    const QString before = text();
-    QString content = before;
-    int cursor = cursorPosition();
-    if (hasSelectedText()) {
-        cursor = selectionStart();
-        content.replace(cursor, selectionLength(), QString(selectionLength(), EmptyPosition));
-    } else if (backwards && cursor > 0) {
-        content[--cursor] = EmptyPosition;
-    } else if (!backwards && cursor < PositionCount) {
-        content[cursor] = EmptyPosition;
-    }
-    Show(content, cursor);
-    UserChanged(before);
+    Edited(state_.Type(QStringToCp1252(characters)));
 }
 
 void TMaskEdit::Cut()
 {
-    if (hasSelectedText()) {
-        copy();
-        Erase(false);
+    const MaskEditCut cut = state_.Cut();
+    if (!cut.clipboardText.empty()) {
+        QApplication::clipboard()->setText(Cp1252ToQString(cut.clipboardText));
+    }
+    Edited({cut.changed, false});
+}
+
+void TMaskEdit::Copy()
+{
+    if (const std::string selected = state_.SelectedText(); !selected.empty()) {
+        QApplication::clipboard()->setText(Cp1252ToQString(selected));
     }
 }
 
 void TMaskEdit::Paste()
 {
     Type(QApplication::clipboard()->text());
-}
-
-bool TMaskEdit::Restore()
-{
-    const QString before = text();
-    modified_ = false;
-    Show(restoreContent_, 0);
-    return text() != before;
-}
-
-void TMaskEdit::Show(const QString& content, int cursor)
-{
-    setText(content);
-    setCursorPosition(cursor);
-}
-
-void TMaskEdit::UserChanged(const QString& before)
-{
-    if (text() == before) {
-        return;
-    }
-    modified_ = true;
-    TApplication::Instance().Dispatch(this, OnChange);
-}
-
-bool TMaskEdit::Refuses() const
-{
-    return modified_ && text().left(RequiredCount).contains(EmptyPosition);
 }

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/mask_edit_state.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QLineEdit>
 
 #include <string>
 
-// The masked edit for the mask "0099;0; ": four positions, shown as blanks
-// while empty; positions 1 and 2 require a digit, 3 and 4 may stay empty.
-// Typing overwrites the position at the cursor and takes digits only.
-// While a change of the user leaves position 1 or 2 empty, the field refuses
-// to give up the focus; Esc restores the content it held when the user moved in.
+// The masked edit for the mask "0099;0; " over a line edit. Its rules live in
+// MaskEditState; this class feeds it Qt's keys, mouse, clipboard and focus,
+// shows its content, cursor and selection, beeps at a refused character and
+// raises the refusal of the check as EditMaskFailure.
 class TMaskEdit : public QLineEdit, public TControl {
     Q_OBJECT
 
@@ -49,23 +49,19 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Types the characters one by one from the cursor; what is refused beeps.
+    // Takes over a cursor or selection that the line edit moved itself (arrow
+    // keys, the mouse), unless it is showing the state.
+    void FollowSelection();
+    // Puts the state's content, cursor and selection into the line edit.
+    void Show();
+    // Shows a user's edit, beeps when a character was refused and runs
+    // OnChange when the content changed.
+    void Edited(MaskEditOutcome outcome);
     void Type(const QString& characters);
-    // Puts a digit at the cursor, or into the first of several selected
-    // positions after emptying them; false for anything else or past the end.
-    [[nodiscard]] bool PutCharacter(QChar character);
-    // Empties the selected positions, or the one before (Backspace) or at the cursor.
-    void Erase(bool backwards);
     void Cut();
+    void Copy();
     void Paste();
-    // Brings back the content held when the user moved in and clears the mark;
-    // true when the content changed.
-    bool Restore();
-    void Show(const QString& content, int cursor);
-    // Sets the mark and runs OnChange when the user's action changed the content.
-    void UserChanged(const QString& before);
-    [[nodiscard]] bool Refuses() const;
 
-    bool modified_ = false;
-    QString restoreContent_;
+    MaskEditState state_;
+    bool showing_ = false;
 };
