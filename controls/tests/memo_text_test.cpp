@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/memo_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// Each row of a table is named in the test's output.
+template <typename Row>
+[[nodiscard]] std::string RowName(const testing::TestParamInfo<Row>& row)
+{
+    return row.param.name;
+}
+
+struct HeldCase {
+    const char* name;
+    std::string text;
+    std::string held;
+};
+
+class HeldTextTest : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldTextTest, EveryLineBreakHeldAsCrLfAndCountedAsTwo)
+{
+    EXPECT_EQ(WithCrLfLineBreaks(GetParam().text), GetParam().held);
+    EXPECT_EQ(CountedLength(GetParam().text), GetParam().held.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HeldTextTest,
+    testing::Values(HeldCase{"Empty", "", ""}, HeldCase{"NoBreak", "Hallo Welt!", "Hallo Welt!"},
+                    HeldCase{"CrLfStays", "a\r\nb", "a\r\nb"}, HeldCase{"LoneLineFeed", "a\nb", "a\r\nb"},
+                    HeldCase{"LoneCarriageReturn", "a\rb", "a\r\nb"},
+                    HeldCase{"LineFeedThenCarriageReturnIsTwoBreaks", "a\n\rb", "a\r\n\r\nb"},
+                    HeldCase{"BreaksAtBothEnds", "\r\nab\n", "\r\nab\r\n"},
+                    HeldCase{"CarriageReturnAtTheEnd", "ab\r", "ab\r\n"},
+                    HeldCase{"MixedRun", "\r\r\n\n", "\r\n\r\n\r\n"},
+                    HeldCase{"HighBytesStay", "\x80\xFC\r\xE4", "\x80\xFC\r\n\xE4"}),
+    RowName<HeldCase>);
+
+struct AcceptedCase {
+    const char* name;
+    std::string input;
+    std::string accepted;
+};
+
+class AcceptedUserTextTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedUserTextTest, KeepsPrintableTabAndLineBreaks)
+{
+    EXPECT_EQ(AcceptedUserText(GetParam().input), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AcceptedUserTextTest,
+    testing::Values(AcceptedCase{"Printable", "Grüße, 5 \x80!", "Grüße, 5 \x80!"},
+                    AcceptedCase{"TabStays", "a\tb", "a\tb"},
+                    AcceptedCase{"EveryLineBreakAsCrLf", "a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd"},
+                    AcceptedCase{"C0ControlsDropped", std::string("a\0b\x01\x07\x08\x0B\x0C\x1B\x1F" "c", 11), "abc"},
+                    AcceptedCase{"DeleteDropped", "a\x7F" "b", "ab"},
+                    AcceptedCase{"UnassignedBytesDropped", "a\x81\x8D\x8F\x90\x9D" "b", "ab"},
+                    AcceptedCase{"PrintableHighControlRangeStays", "\x80\x82\x8A\x8C\x8E\x91\x9C\x9E\x9F",
+                                 "\x80\x82\x8A\x8C\x8E\x91\x9C\x9E\x9F"},
+                    AcceptedCase{"NoBreakSpaceAndSoftHyphenStay", "a\xA0\xAD" "b", "a\xA0\xAD" "b"},
+                    AcceptedCase{"ControlBetweenCrAndLfSplitsTheBreak", "a\r\x01\nb", "a\r\n\r\nb"}),
+    RowName<AcceptedCase>);
+
+struct InsertCase {
+    const char* name;
+    std::string input;
+    std::size_t kept;
+    int maxLength;
+    std::string inserted;
+};
+
+class InsertedUserTextTest : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertedUserTextTest, AsMuchAsFitsBesideTheKeptText)
+{
+    EXPECT_EQ(InsertedUserText(GetParam().input, GetParam().kept, GetParam().maxLength), GetParam().inserted);
+}
+
+const std::string FiveHundred(500, 'z');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InsertedUserTextTest,
+    testing::Values(InsertCase{"NoLimit", FiveHundred, 1000, 0, FiveHundred},
+                    InsertCase{"NegativeIsNoLimit", "abc", 10, -1, "abc"},
+                    InsertCase{"FitsWhole", "abc", 397, 400, "abc"},
+                    InsertCase{"CutAtTheLimit", "abcd", 398, 400, "ab"},
+                    InsertCase{"PasteIntoEmptyTakesTheFirst400", FiveHundred, 0, 400, std::string(400, 'z')},
+                    InsertCase{"FullTakesNothing", "a", 400, 400, ""},
+                    InsertCase{"OverFullTakesNothing", "a", 401, 400, ""},
+                    InsertCase{"BreakNeedsRoomForTwo", "\n", 399, 400, ""},
+                    InsertCase{"BreakFillsTheLastTwo", "\n", 398, 400, "\r\n"},
+                    InsertCase{"BreakThatDoesNotFitIsLeftOutWhole", "ab\ncd", 397, 400, "ab"},
+                    InsertCase{"CharactersBeforeTheBreakFill", "abc\nd", 396, 400, "abc"},
+                    InsertCase{"DroppedCharactersTakeNoRoom", "\x01\x02" "ab", 398, 400, "ab"},
+                    InsertCase{"TwoBreaksLeave396", std::string("a\nb\n") + std::string(400, 'y'), 0, 400,
+                               "a\r\nb\r\n" + std::string(394, 'y')}),
+    RowName<InsertCase>);
+
+} // namespace
