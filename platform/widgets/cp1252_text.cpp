@@ -1,26 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/cp1252_text.h"
 
+#include "controls/memo_text.h"
 #include "platform/cp1252.h"
 
-#include <QList>
-
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
+#include <optional>
 
 namespace {
 
-// A character that shows nothing and yet would count and encode: the C0
-// controls but the tab and the line feed, DEL, and the C1 controls.
-[[nodiscard]] bool IsInvisibleControl(char32_t character)
+// The text in Windows-1252, each character but ASCII, which is the same in
+// the code page, through byteFor: the byte, or nullopt to leave it out. A
+// surrogate pair is one character.
+template <typename ByteFor>
+[[nodiscard]] std::string Cp1252Bytes(const QString& text, ByteFor byteFor)
 {
-    constexpr char32_t FirstVisible = 0x20;
-    constexpr char32_t Delete = 0x7F;
-    constexpr char32_t LastC1 = 0x9F;
-    if (character < FirstVisible) {
-        return character != U'\t' && character != U'\n';
+    constexpr char16_t FirstBeyondAscii = 0x80;
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    std::size_t length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < FirstBeyondAscii) {
+            bytes[length++] = static_cast<char>(unit);
+            continue;
+        }
+        char32_t character = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(unit, text[++i].unicode());
+        }
+        if (const std::optional<char> byte = byteFor(character)) {
+            bytes[length++] = *byte;
+        }
     }
-    return character >= Delete && character <= LastC1;
+    bytes.resize(length);
+    return bytes;
+}
+
+[[nodiscard]] std::optional<char> HeldByte(char32_t character)
+{
+    const std::optional<unsigned char> byte = UnicodeToCp1252(character);
+    return byte ? std::optional<char>(static_cast<char>(*byte)) : std::nullopt;
 }
 
 } // namespace
@@ -37,20 +57,29 @@ QString Cp1252ToQString(const std::string& cp1252Text)
 
 std::string QStringToCp1252(const QString& text)
 {
-    const QList<uint> characters = text.toUcs4();
-    std::string bytes;
-    std::transform(characters.begin(), characters.end(), std::back_inserter(bytes),
-                   [](uint character) { return static_cast<char>(UnicodeToCp1252(character).value_or('?')); });
-    return bytes;
+    return Cp1252Bytes(text, [](char32_t character) { return std::optional<char>(HeldByte(character).value_or('?')); });
+}
+
+QString Cp1252LinesToQString(const std::string& cp1252Text)
+{
+    return Cp1252ToQString(cp1252Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string QtLinesToCp1252(const QString& text)
+{
+    // The line feed is ASCII; Qt's separators are not.
+    return Cp1252Bytes(text, [](char32_t character) {
+        const bool lineBreak = character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
+        return lineBreak ? std::optional<char>('\n') : HeldByte(character);
+    });
+}
+
+std::string Cp1252Input(const QString& input)
+{
+    return QtLinesToCp1252(input.normalized(QString::NormalizationForm_C));
 }
 
 QString AcceptedInput(const QString& input)
 {
-    QString kept;
-    for (const char32_t character : input.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (!IsInvisibleControl(character) && UnicodeToCp1252(character)) {
-            kept.append(QChar(static_cast<char16_t>(character)));
-        }
-    }
-    return kept;
+    return Cp1252LinesToQString(AcceptedUserText(Cp1252Input(input)));
 }

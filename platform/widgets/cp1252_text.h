@@ -13,9 +13,20 @@
 // characters out, so their texts always convert whole.
 [[nodiscard]] std::string QStringToCp1252(const QString& text);
 
-// User input as a text control takes it: NFC-normalised, so that "u" with a
-// combining diaeresis becomes one "ü", then without every character that
-// Windows-1252 cannot hold and without the invisible control characters (C0
-// but the tab and the line feed, DEL, C1). Windows-1252's own characters at
-// 0x80 to 0x9F, such as "€", are printable and stay.
+// A text whose line breaks are "\r\n" as Qt's plain text holds it: each
+// break as one "\n".
+[[nodiscard]] QString Cp1252LinesToQString(const std::string& cp1252Text);
+
+// Qt's plain text in Windows-1252, each of Qt's line breaks (line feed,
+// paragraph and line separator) as "\n"; characters that the code page
+// cannot hold are left out.
+[[nodiscard]] std::string QtLinesToCp1252(const QString& text);
+
+// User input in Windows-1252, ready for the controls' own rules: first
+// NFC-normalised, so that "u" with a combining diaeresis becomes one "ü",
+// then as QtLinesToCp1252 gives it.
+[[nodiscard]] std::string Cp1252Input(const QString& input);
+
+// User input as a text control takes it (AcceptedUserText), each line break
+// as one "\n".
 [[nodiscard]] QString AcceptedInput(const QString& input);

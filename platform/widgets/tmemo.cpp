@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/tmemo.h"
 
+#include "controls/memo_text.h"
 #include "platform/widgets/cp1252_text.h"
 #include "platform/widgets/tapplication.h"
 #include "platform/widgets/typed_text.h"
@@ -13,67 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <numeric>
-
-namespace {
-
-// The text as the memo holds it: every line break, "\r\n", "\r" or "\n", as "\r\n".
-[[nodiscard]] std::string WithCrLfLineBreaks(const std::string& text)
-{
-    // Most texts have none; two vectorised searches say so faster than
-    // find_first_of, which looks each character up in the set.
-    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) {
-        return text;
-    }
-    std::string held;
-    held.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t lineBreak = text.find_first_of("\r\n"); lineBreak != std::string::npos;
-         lineBreak = text.find_first_of("\r\n", start)) {
-        held.append(text, start, lineBreak - start);
-        held += "\r\n";
-        start = lineBreak + (text.compare(lineBreak, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    held.append(text, start);
-    return held;
-}
-
-[[nodiscard]] bool IsLineBreak(QChar character)
-{
-    return character == u'\n' || character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
-}
-
-// The length as Text counts it: a line break is two characters, "\r\n".
-[[nodiscard]] int CountedLength(const QString& text)
-{
-    return std::accumulate(text.begin(), text.end(), 0,
-                           [](int length, QChar character) { return length + (IsLineBreak(character) ? 2 : 1); });
-}
-
-// The leading characters of the text that fit into room counted characters.
-[[nodiscard]] QString FittingStart(const QString& text, int room)
-{
-    qsizetype taken = 0;
-    for (; taken < text.size(); ++taken) {
-        room -= IsLineBreak(text.at(taken)) ? 2 : 1;
-        if (room < 0) {
-            break;
-        }
-    }
-    return text.left(taken);
-}
-
-// Text from the user with every kind of line break as one "\n".
-[[nodiscard]] QString WithPlainLineBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
-} // namespace
+#include <utility>
 
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -89,19 +30,18 @@ std::string TMemo::Text() const
     if (pendingText_) {
         return *pendingText_;
     }
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    return QStringToCp1252(text);
+    return WithCrLfLineBreaks(QtLinesToCp1252(document()->toRawText()));
 }
 
 void TMemo::SetText(const std::string& cp1252Text)
 {
-    // A held-back text is compared as it is, without the copy Text() returns.
-    if (pendingText_ ? cp1252Text == *pendingText_ : cp1252Text == Text()) {
+    // Compared as it is held, so that another form of the same line breaks
+    // changes nothing; a held-back text without the copy Text() returns.
+    std::string held = WithCrLfLineBreaks(cp1252Text);
+    if (pendingText_ ? held == *pendingText_ : held == Text()) {
         return;
     }
-    pendingText_ = WithCrLfLineBreaks(cp1252Text);
+    pendingText_ = std::move(held);
     lastText_ = *pendingText_;
     RequestViewUpdate();
     if (OnChange) {
@@ -115,7 +55,7 @@ void TMemo::ApplyViewUpdate()
         return;
     }
     const QSignalBlocker blocker(this);
-    setPlainText(WithPlainLineBreaks(Cp1252ToQString(*pendingText_)));
+    setPlainText(Cp1252LinesToQString(*pendingText_));
     pendingText_.reset();
 }
 
@@ -194,15 +134,14 @@ void TMemo::InsertUserText(const QString& input)
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
         composed.prepend(cursor.selectedText());
     }
-    QString text = AcceptedInput(WithPlainLineBreaks(composed));
-    if (maxLength_ > 0) {
-        const int held = CountedLength(document()->toRawText()) - CountedLength(cursor.selectedText());
-        text = FittingStart(text, maxLength_ - held);
-    }
-    if (text.isEmpty()) {
+    // The memo's characters that stay: all but the selection the input replaces.
+    const std::size_t kept = CountedLength(QtLinesToCp1252(document()->toRawText()))
+                             - CountedLength(QtLinesToCp1252(cursor.selectedText()));
+    const std::string inserted = InsertedUserText(Cp1252Input(composed), kept, maxLength_);
+    if (inserted.empty()) {
         return;
     }
-    cursor.insertText(text);
+    cursor.insertText(Cp1252LinesToQString(inserted));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

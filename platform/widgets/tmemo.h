@@ -46,7 +46,8 @@ protected:
 
 private:
     void ApplyViewUpdate() override;
-    // Inserts what AcceptedInput takes of the input, as far as the limit allows.
+    // Inserts what InsertedUserText takes of the input: the accepted
+    // characters, as far as the limit allows.
     void InsertUserText(const QString& input);
     void UserTextChanged();
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/wrapped_caption.h"
 
+#include "controls/caption_marks.h"
+#include "platform/widgets/cp1252_text.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
@@ -13,35 +16,24 @@
 
 namespace {
 
-// The caption without its accelerator marks, and the underlined characters.
-struct ShownCaption {
+// The caption without its accelerator marks, and its underline.
+struct CaptionToLayOut {
     QString text;
     QList<QTextLayout::FormatRange> underlines;
 };
 
-[[nodiscard]] ShownCaption ParseAccelerators(const QString& caption)
+[[nodiscard]] CaptionToLayOut ParseAccelerators(const QString& caption)
 {
-    ShownCaption shown;
-    shown.text.reserve(caption.size());
-    // The text between two marks is copied as one run.
-    const QStringView whole(caption);
-    qsizetype runStart = 0;
-    for (qsizetype mark = caption.indexOf(u'&'); mark >= 0; mark = caption.indexOf(u'&', runStart)) {
-        shown.text.append(whole.sliced(runStart, mark - runStart));
-        runStart = mark + 1;
-        if (runStart < caption.size() && caption.at(runStart) == u'&') {
-            shown.text.append(u'&');
-            ++runStart;
-        } else if (runStart < caption.size()) {
-            QTextLayout::FormatRange underline;
-            underline.start = static_cast<int>(shown.text.size());
-            underline.length = 1;
-            underline.format.setFontUnderline(true);
-            shown.underlines.append(underline);
-        }
+    const ShownCaption shown = ShowCaption(QStringToCp1252(caption));
+    CaptionToLayOut parsed{Cp1252ToQString(shown.text), {}};
+    if (shown.underlined) {
+        QTextLayout::FormatRange underline;
+        underline.start = static_cast<int>(*shown.underlined);
+        underline.length = 1;
+        underline.format.setFontUnderline(true);
+        parsed.underlines.append(underline);
     }
-    shown.text.append(whole.sliced(runStart));
-    return shown;
+    return parsed;
 }
 
 // Enough characters to fill a box of the given width down to lowestTop, with
@@ -57,7 +49,7 @@ struct ShownCaption {
 // the first line that starts at or below lowestTop. Returns true when that
 // line ends before the characters do: every line above it then breaks as in
 // the whole caption, which the following characters cannot change.
-bool LayOut(QTextLayout& layout, const ShownCaption& shown, qsizetype length, int width, int lowestTop)
+bool LayOut(QTextLayout& layout, const CaptionToLayOut& shown, qsizetype length, int width, int lowestTop)
 {
     QList<QTextLayout::FormatRange> underlines = shown.underlines;
     underlines.removeIf([length](const QTextLayout::FormatRange& underline) { return underline.start >= length; });
@@ -87,7 +79,7 @@ bool LayOut(QTextLayout& layout, const ShownCaption& shown, qsizetype length, in
 
 WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
 {
-    const ShownCaption shown = ParseAccelerators(caption);
+    const CaptionToLayOut shown = ParseAccelerators(caption);
     // The layout is drawn right after it is made: keep the shaped text for it.
     layout_.setCacheEnabled(true);
     layout_.setFont(font);
@@ -138,7 +130,7 @@ QString WrappedCaption::ShownText() const
 
 QString CaptionWithoutAccelerators(const QString& caption)
 {
-    return ParseAccelerators(caption).text;
+    return Cp1252ToQString(ShowCaption(QStringToCp1252(caption)).text);
 }
 
 const WrappedCaption& KeptCaptionLayout::For(const QString& caption, const QFont& font, bool wordWrap, int width,

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextCursor>
 
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ private slots:
     void keepsOnlyWindows1252();
     void memoTextJoinsLinesWithCrLf();
     void setTextReadsBackEachText();
+    void setTextRaisesChangeNestedOnlyOnDifference_data();
     void setTextRaisesChangeNestedOnlyOnDifference();
     void userEditRaisesChange();
 };
@@ -164,24 +166,52 @@ void TextInputTest::setTextReadsBackEachText()
     }
 }
 
+void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference_data()
+{
+    QTest::addColumn<std::string>("held");
+    QTest::addColumn<std::string>("set");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<std::string>("text");
+
+    const std::string twoLines = "a\r\nb";
+    QTest::newRow("empty on empty") << std::string() << std::string() << false << std::string();
+    QTest::newRow("new text") << std::string() << std::string("Hallo") << true << std::string("Hallo");
+    QTest::newRow("same text") << std::string("Hallo") << std::string("Hallo") << false << std::string("Hallo");
+    QTest::newRow("line feed for the held line break") << twoLines << std::string("a\nb") << false << twoLines;
+    QTest::newRow("carriage return for the held line break") << twoLines << std::string("a\rb") << false << twoLines;
+    QTest::newRow("one more line break") << twoLines << std::string("a\n\nb") << true << std::string("a\r\n\r\nb");
+}
+
 void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference()
 {
+    QFETCH(std::string, held);
+    QFETCH(std::string, set);
+    QFETCH(bool, changes);
+    QFETCH(std::string, text);
+
     TMemo memo;
-    int changes = 0;
+    memo.SetText(held);
+    memo.moveCursor(QTextCursor::End);
+    const int cursorPosition = memo.textCursor().position();
+    int changeCount = 0;
     std::string seen;
     memo.OnChange = [&](TObject* sender) {
-        ++changes;
+        ++changeCount;
         seen = static_cast<TMemo*>(sender)->Text();
     };
 
-    memo.SetText("");
-    QCOMPARE(changes, 0);
-    memo.SetText("Hallo");
-    // Nested: the handler ran before SetText returned, once.
-    QCOMPARE(changes, 1);
-    QCOMPARE(seen, std::string("Hallo"));
-    memo.SetText("Hallo");
-    QCOMPARE(changes, 1);
+    memo.SetText(set);
+
+    // Nested: the handler ran before SetText returned, once, and saw the
+    // text as the memo holds it.
+    QCOMPARE(changeCount, changes ? 1 : 0);
+    QCOMPARE(memo.Text(), text);
+    if (changes) {
+        QCOMPARE(seen, text);
+    } else {
+        // The document was not set again: the cursor stays where it was.
+        QCOMPARE(memo.textCursor().position(), cursorPosition);
+    }
 }
 
 void TextInputTest::userEditRaisesChange()
