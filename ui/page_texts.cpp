@@ -1,51 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/page_texts.h"
 
-#include "platform/widgets/cp1252_text.h"
+#include "platform/widgets/qt_look.h"
 #include "platform/widgets/tlabel.h"
 #include "ui/extra_page.h"
+#include "ui/form_text.h"
 #include "ui/page_texts_pages.h"
 #include "ui/page_texts_pieces.h"
 #include "ui/tform1.h"
 
-#include <QPalette>
-
-#include <optional>
 #include <variant>
 
 namespace {
-
-// The fixed colour of a text; a text in the window-text colour has none.
-[[nodiscard]] std::optional<QColor> FixedColour(TextColour colour)
-{
-    switch (colour) {
-    case TextColour::Black:
-        return QColor(Qt::black);
-    case TextColour::Red:
-        return QColor(Qt::red);
-    case TextColour::Blue:
-        return QColor(Qt::blue);
-    case TextColour::WindowText:
-        break;
-    }
-    return std::nullopt;
-}
 
 void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& row)
 {
     auto* label = new TLabel(&parent);
     label->setObjectName(QString::fromLatin1(row.name));
-    label->setFont(MakeFont(row.font.face, row.font.pixelHeight, row.font.bold));
-    if (const std::optional<QColor> colour = FixedColour(row.colour)) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *colour);
-        label->setPalette(palette);
-    }
+    label->setFont(QtFont(row.font));
+    SetTextColour(*label, row.colour);
     label->SetWordWrap(row.box != LabelBox::FitsText);
     label->SetAutoSize(row.box != LabelBox::FixedWrapped);
     // A wrapped label keeps this width; one that fits its text takes the size of it.
     label->setGeometry(row.left, row.top, row.width, row.height);
-    label->SetCaption(QStringToCp1252(QString::fromUtf8(row.text)));
+    label->SetCaption(FormText(row.text));
     if (row.member != nullptr)
         form.*row.member = label;
 }

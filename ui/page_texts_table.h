@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/fonts.h"
+#include "ui/window_fonts.h"
 
 #include <span>
 #include <variant>
@@ -10,20 +10,11 @@ class QWidget;
 class TForm1;
 class TLabel;
 
-// The colours of the page texts: the system's window-text colour, or a fixed one.
-enum class TextColour { WindowText, Black, Red, Blue };
-
 // How a label's box follows its text.
 enum class LabelBox {
     FitsText,        // takes the size of its text
     FixedWrapped,    // keeps its size, breaks its text at blanks
     WrappedToHeight, // keeps its width, breaks its text, takes the height of it
-};
-
-struct LabelFont {
-    Face face;
-    int pixelHeight;
-    bool bold = false;
 };
 
 // A static text of a page: name, box, text (UTF-8; "&&" shows one "&") and look.
@@ -34,7 +25,7 @@ struct StaticLabel {
     int width;
     int height;
     const char* text;
-    LabelFont font;
+    FontSpec font;
     TextColour colour = TextColour::WindowText;
     LabelBox box = LabelBox::FitsText;
     // Where the window keeps the label, for those the steps show and hide.
@@ -64,13 +55,6 @@ struct ComposedPiece {
     PieceKind kind;
     const char* after = nullptr;
 };
-
-inline constexpr LabelFont Verdana11{Face::Verdana, 11};
-inline constexpr LabelFont Verdana12{Face::Verdana, 12};
-inline constexpr LabelFont Verdana13{Face::Verdana, 13};
-inline constexpr LabelFont Verdana13Bold{Face::Verdana, 13, true};
-inline constexpr LabelFont SansSerif11{Face::MsSansSerif, 11};
-inline constexpr LabelFont SansSerif13{Face::MsSansSerif, 13};
 
 // The texts of one parent, in its drawing order.
 struct ParentTexts {

@@ -3,13 +3,14 @@
 
 #include "ui/tform1.h"
 
-#include "ui/control_placement.h"
-#include "ui/fonts.h"
 #include "ui/fixed_label.h"
+#include "ui/form_text.h"
+#include "ui/window_fonts.h"
 
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tgroupbox.h"
 #include "platform/widgets/tlabel.h"
+#include "platform/widgets/qt_look.h"
 #include "platform/widgets/tmemo.h"
 #include "platform/widgets/ttabsheet.h"
 
@@ -22,28 +23,26 @@ constexpr int PlainTextLimit = 400;
 
 void TForm1::BuildSenderPage()
 {
-    const QFont verdana12 = MakeFont(Face::Verdana, 12);
-    const QFont verdana13 = MakeFont(Face::Verdana, 13);
-    gbx_Schritt2 = PlaceControl<TGroupBox>(tab_Absender, "gbx_Schritt2", {8, 16, 332, 497}, verdana13);
+    gbx_Schritt2 = PlaceControl<TGroupBox>(tab_Absender, "gbx_Schritt2", {8, 16, 332, 497}, Verdana13);
     gbx_Schritt2->SetCaption(FormText(" Schritt 2 "));
 
-    memo_Klartext = PlaceControl<TMemo>(gbx_Schritt2, "memo_Klartext", {8, 24, 313, 129}, verdana13);
+    memo_Klartext = PlaceControl<TMemo>(gbx_Schritt2, "memo_Klartext", {8, 24, 313, 129}, Verdana13);
     memo_Klartext->SetMaxLength(PlainTextLimit);
     memo_Klartext->SetScrollBars(TScrollStyle::ssVertical);
     memo_Klartext->SetWordWrap(true);
     lblzaehler = PlaceFixedLabel(gbx_Schritt2, "lblzaehler", {208, 160, 25, 16});
 
-    btn_Dezimalblock = PlaceControl<TButton>(gbx_Schritt2, "btn_Dezimalblock", {8, 190, 313, 25}, verdana13);
+    btn_Dezimalblock = PlaceControl<TButton>(gbx_Schritt2, "btn_Dezimalblock", {8, 190, 313, 25}, Verdana13);
     btn_Dezimalblock->SetCaption(FormText("Klartext zu Dezimalkette"));
-    btn_Teilen = PlaceControl<TButton>(gbx_Schritt2, "btn_Teilen", {8, 270, 313, 25}, verdana12);
+    btn_Teilen = PlaceControl<TButton>(gbx_Schritt2, "btn_Teilen", {8, 270, 313, 25}, Verdana12);
     btn_Teilen->SetCaption(FormText("Dezimalkette zerteilen (B)"));
-    btn_Verschlusseln = PlaceControl<TButton>(gbx_Schritt2, "btn_Verschlusseln", {8, 400, 313, 25}, verdana12);
+    btn_Verschlusseln = PlaceControl<TButton>(gbx_Schritt2, "btn_Verschlusseln", {8, 400, 313, 25}, Verdana12);
     btn_Verschlusseln->SetCaption(FormText("Blöcke chiffrieren (C)"));
 
-    btn_Senden = PlaceControl<TButton>(tab_Absender, "btn_Senden", {8, 528, 676, 25}, verdana13);
+    btn_Senden = PlaceControl<TButton>(tab_Absender, "btn_Senden", {8, 528, 676, 25}, Verdana13);
     btn_Senden->SetCaption(FormText("chiffrierte Nachricht (C) senden"));
 
-    gbx_Livestream1 = PlaceControl<TGroupBox>(tab_Absender, "gbx_Livestream1", {352, 16, 332, 497}, verdana13);
+    gbx_Livestream1 = PlaceControl<TGroupBox>(tab_Absender, "gbx_Livestream1", {352, 16, 332, 497}, Verdana13);
     gbx_Livestream1->SetCaption(FormText(" Livestream "));
     lblCode = PlaceListLabel(gbx_Livestream1, "lblCode", {8, 48, 313, 137});
     lblBlock = PlaceListLabel(gbx_Livestream1, "lblBlock", {8, 216, 313, 129});

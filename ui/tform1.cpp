@@ -4,10 +4,11 @@
 #include "ui/tform1.h"
 
 #include "ui/accessible_names.h"
-#include "ui/control_placement.h"
-#include "ui/fonts.h"
+#include "ui/form_text.h"
+#include "ui/window_fonts.h"
 #include "ui/page_texts.h"
 
+#include "platform/widgets/qt_look.h"
 #include "platform/widgets/tbutton.h"
 #include "platform/widgets/tpagecontrol.h"
 #include "platform/widgets/ttabsheet.h"
@@ -41,7 +42,7 @@ void TForm1::BuildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(FormText("RSA Chiffrierverfahren"));
-    setFont(MakeFont(Face::MsSansSerif, 11));
+    setFont(QtFont(SansSerif11));
     // A fixed size: the border cannot be dragged. Window managers then offer
     // no maximising either, so the page control keeps the client area's size.
     setFixedSize(ClientWidth, ClientHeight);
@@ -66,8 +67,8 @@ void TForm1::BuildPages()
     tab_Absender = addPage("tab_Absender", "Absender");
     tab_Empfanger2 = addPage("tab_Empfanger2", "Empfänger");
     tab_Extra = addPage("tab_Extra", "&Extra");
-    tab_Absender->setFont(MakeFont(Face::Verdana, 13));
-    tab_Empfanger2->setFont(MakeFont(Face::Verdana, 13));
+    tab_Absender->setFont(QtFont(Verdana13));
+    tab_Empfanger2->setFont(QtFont(Verdana13));
     // As loaded, the Extra page is in front; the reset brings page 1 forward.
     PageControl1->SetActivePage(tab_Extra);
 }
@@ -75,8 +76,7 @@ void TForm1::BuildPages()
 void TForm1::BuildNewButton()
 {
     // Over the right end of the tab row, where no tab is.
-    btnNeu = PlaceControl<TButton>(this, "btnNeu", {624, 2, 75, 17},
-                                   MakeFont(Face::MsSansSerif, 11));
+    btnNeu = PlaceControl<TButton>(this, "btnNeu", {624, 2, 75, 17}, SansSerif11);
     btnNeu->SetCaption(FormText("&Neu"));
     btnNeu->raise();
 }

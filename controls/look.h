@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+
+// How a control looks and where it sits, as plain data that every face reads.
+
+// A box in the parent's client area, in pixels at 96 dpi.
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// A font family and how much to narrow it (in percent), so that texts take
+// about the designed widths.
+struct FontFamily {
+    const char* name;
+    int stretch;
+};
+
+// A font: the first of the families that is at hand (the last where none
+// is), its character height in pixels at 96 dpi, and its weight.
+struct FontSpec {
+    std::span<const FontFamily> families;
+    int pixelHeight;
+    bool bold = false;
+};
+
+// The colour of a text: the system's window-text colour, or a fixed one.
+enum class TextColour { WindowText, Black, Red, Blue };

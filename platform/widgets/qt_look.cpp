@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/qt_look.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+
+#include <map>
+
+namespace {
+
+// The first family at hand, else the last. Each list is looked up once: the
+// installed faces do not change while the program runs, and every lookup
+// asks the font configuration again.
+const FontFamily& FamilyInUse(std::span<const FontFamily> families)
+{
+    static std::map<const FontFamily*, const FontFamily*> inUse;
+    const auto [kept, added] = inUse.try_emplace(families.data(), &families.back());
+    if (added) {
+        for (const FontFamily& family : families) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(family.name))) {
+                kept->second = &family;
+                break;
+            }
+        }
+    }
+    return *kept->second;
+}
+
+} // namespace
+
+QFont QtFont(const FontSpec& spec)
+{
+    const FontFamily& family = FamilyInUse(spec.families);
+    QFont font(QString::fromLatin1(family.name));
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    font.setStretch(family.stretch);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    // Whole-pixel advances, as the designed faces have on screen: a piece of
+    // text set on its own then lines up exactly with the same text in a line.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // No kerning, as on the designed screen: the digit groups keep an even pitch.
+    font.setKerning(false);
+    return font;
+}
+
+void SetTextColour(QWidget& widget, TextColour colour)
+{
+    Qt::GlobalColor fixed = Qt::black;
+    switch (colour) {
+    case TextColour::WindowText:
+        return;
+    case TextColour::Black:
+        break;
+    case TextColour::Red:
+        fixed = Qt::red;
+        break;
+    case TextColour::Blue:
+        fixed = Qt::blue;
+        break;
+    }
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, fixed);
+    widget.setPalette(palette);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/look.h"
+
+#include <QFont>
+#include <QWidget>
+
+// The plain look of a control in Qt's terms.
+
+// The font: the first family at hand, with whole-pixel advances and no kerning.
+[[nodiscard]] QFont QtFont(const FontSpec& font);
+
+// Gives the widget's text a fixed colour; the window-text colour leaves it as it is.
+void SetTextColour(QWidget& widget, TextColour colour);
+
+// A control of the window, named as on the form, at its place in its parent.
+template <class Control>
+[[nodiscard]] Control* PlaceControl(QWidget* parent, const char* name, const Box& box, const FontSpec& font)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(box.left, box.top, box.width, box.height);
+    control->setFont(QtFont(font));
+    return control;
+}
