@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <limits>
+
 TCustomLabel::TCustomLabel(QWidget* parent)
     : QLabel(parent)
     , TControl(static_cast<QWidget&>(*this))
@@ -36,7 +38,7 @@ void TCustomLabel::SetCaption(const std::string& cp1252Caption)
 void TCustomLabel::ApplyViewUpdate()
 {
     // QLabel's own text is what accessibility reads; the painting is ours.
-    setText(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
+    setText(CaptionWithoutAccelerators(caption_));
     UpdateAccessibleName();
     LayoutChanged();
     update();
@@ -68,9 +70,14 @@ void TCustomLabel::ShowOutline()
     outlined_ = true;
 }
 
-const WrappedCaption& TCustomLabel::Layout(int lowestTop) const
+const WrappedCaption& TCustomLabel::Layout() const
 {
-    return layout_.For(Cp1252ToQString(caption_), font(), wordWrap_, contentsRect().width(), lowestTop);
+    return KeptLayout(std::numeric_limits<int>::max());
+}
+
+const WrappedCaption& TCustomLabel::KeptLayout(int lowestTop) const
+{
+    return layout_.For(caption_, font(), wordWrap_, contentsRect().width(), lowestTop);
 }
 
 void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
@@ -87,7 +94,7 @@ void TCustomLabel::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(palette().color(foregroundRole()));
     // Only the lines the box shows are laid out.
     const QRect box = contentsRect();
-    Layout(box.height()).Draw(painter, box);
+    KeptLayout(box.height()).Draw(painter, box);
 }
 
 void TCustomLabel::changeEvent(QEvent* event)

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 
-#include <limits>
 #include <string>
 
 // A caption painted opaque in its parent's background colour, from the
@@ -29,10 +28,8 @@ public:
     [[nodiscard]] bool WordWrap() const;
     void SetWordWrap(bool wordWrap);
 
-    // The caption laid out at the box's width; of a long caption, the lines
-    // that start at or below lowestTop may be left out. The layout is kept
-    // for the next paint.
-    [[nodiscard]] const WrappedCaption& Layout(int lowestTop = std::numeric_limits<int>::max()) const;
+    // The whole caption laid out at the box's width, as the label shows it.
+    [[nodiscard]] const WrappedCaption& Layout() const;
 
 protected:
     explicit TCustomLabel(QWidget* parent);
@@ -46,6 +43,9 @@ protected:
     virtual void LayoutChanged();
 
 private:
+    // The layout kept from one paint to the next; of a long caption, the
+    // lines that start at or below lowestTop may be left out.
+    [[nodiscard]] const WrappedCaption& KeptLayout(int lowestTop) const;
     void ApplyViewUpdate() override;
     void UpdateAccessibleName();
 

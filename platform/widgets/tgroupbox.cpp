@@ -25,18 +25,20 @@ TGroupBox::TGroupBox(QWidget* parent)
 
 std::string TGroupBox::Caption() const
 {
-    return QStringToCp1252(title());
+    return caption_;
 }
 
 void TGroupBox::SetCaption(const std::string& cp1252Caption)
 {
-    setTitle(Cp1252ToQString(cp1252Caption));
+    caption_ = cp1252Caption;
+    // The title is what assistive technology reads; the painting is ours.
+    setTitle(Cp1252ToQString(caption_));
 }
 
 void TGroupBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const WrappedCaption& caption = captionLayout_.For(title(), font(), false, width());
+    const WrappedCaption& caption = captionLayout_.For(caption_, font(), false, width());
     const QSizeF captionSize = caption.Size();
     const int frameTop = static_cast<int>(captionSize.height()) / 2;
     const QRect frame(0, frameTop, width(), height() - frameTop);

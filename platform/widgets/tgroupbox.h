@@ -24,5 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::string caption_;
     KeptCaptionLayout captionLayout_;
 };

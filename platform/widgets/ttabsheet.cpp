@@ -25,7 +25,7 @@ void TTabSheet::SetCaption(const std::string& cp1252Caption)
     }
     caption_ = cp1252Caption;
     // The page is read as its tab reads, without the accelerator mark.
-    setAccessibleName(CaptionWithoutAccelerators(Cp1252ToQString(caption_)));
+    setAccessibleName(CaptionWithoutAccelerators(caption_));
     emit captionChanged();
 }
 

@@ -8,11 +8,14 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -22,9 +25,9 @@ struct CaptionToLayOut {
     QList<QTextLayout::FormatRange> underlines;
 };
 
-[[nodiscard]] CaptionToLayOut ParseAccelerators(const QString& caption)
+[[nodiscard]] CaptionToLayOut ParseAccelerators(const std::string& caption)
 {
-    const ShownCaption shown = ShowCaption(QStringToCp1252(caption));
+    const ShownCaption shown = ShowCaption(caption);
     CaptionToLayOut parsed{Cp1252ToQString(shown.text), {}};
     if (shown.underlined) {
         QTextLayout::FormatRange underline;
@@ -77,9 +80,10 @@ bool LayOut(QTextLayout& layout, const CaptionToLayOut& shown, qsizetype length,
 
 } // namespace
 
-WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool wordWrap, int width, int lowestTop)
+WrappedCaption::WrappedCaption(const std::string& cp1252Caption, const QFont& font, bool wordWrap, int width,
+                               int lowestTop)
 {
-    const CaptionToLayOut shown = ParseAccelerators(caption);
+    CaptionToLayOut shown = ParseAccelerators(cp1252Caption);
     // The layout is drawn right after it is made: keep the shaped text for it.
     layout_.setCacheEnabled(true);
     layout_.setFont(font);
@@ -95,6 +99,7 @@ WrappedCaption::WrappedCaption(const QString& caption, const QFont& font, bool w
     if (start >= shown.text.size() || !LayOut(layout_, shown, start, width, lowestTop)) {
         LayOut(layout_, shown, shown.text.size(), width, lowestTop);
     }
+    shownText_ = std::move(shown.text);
 }
 
 void WrappedCaption::Draw(QPainter& painter, const QRect& box) const
@@ -123,18 +128,25 @@ QSizeF WrappedCaption::Size() const
     return {width, height};
 }
 
-QString WrappedCaption::ShownText() const
+QPoint WrappedCaption::TopLeftOf(qsizetype index) const
 {
-    return layout_.text();
+    const int position = static_cast<int>(index);
+    const QTextLine line = layout_.lineForTextPosition(position);
+    return {static_cast<int>(std::lround(line.cursorToX(position))), static_cast<int>(std::lround(line.y()))};
 }
 
-QString CaptionWithoutAccelerators(const QString& caption)
+const QString& WrappedCaption::ShownText() const
 {
-    return Cp1252ToQString(ShowCaption(QStringToCp1252(caption)).text);
+    return shownText_;
 }
 
-const WrappedCaption& KeptCaptionLayout::For(const QString& caption, const QFont& font, bool wordWrap, int width,
-                                             int lowestTop)
+QString CaptionWithoutAccelerators(const std::string& cp1252Caption)
+{
+    return Cp1252ToQString(ShowCaption(cp1252Caption).text);
+}
+
+const WrappedCaption& KeptCaptionLayout::For(const std::string& caption, const QFont& font, bool wordWrap,
+                                             int width, int lowestTop)
 {
     // A layout made further down holds every line a shorter box shows;
     // without wrapping the width changes no line.

@@ -176,7 +176,7 @@ namespace {
 // the label's font, wrapping and width, drawn in its box.
 QImage WholeLayoutPainted(const TCustomLabel& label, const QString& caption, const QWidget& parent)
 {
-    const WrappedCaption whole(caption, label.font(), label.WordWrap(), label.contentsRect().width());
+    const WrappedCaption whole(caption.toStdString(), label.font(), label.WordWrap(), label.contentsRect().width());
     QImage expected(label.size(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(parent.palette().color(parent.backgroundRole()));
     QPainter painter(&expected);
@@ -201,7 +201,7 @@ void LabelTest::longCaptionPaintsAsItsWholeLayout()
 
     const QImage painted = label.grab().toImage();
 
-    const WrappedCaption whole(caption, label.font(), true, label.contentsRect().width());
+    const WrappedCaption whole(caption.toStdString(), label.font(), true, label.contentsRect().width());
     QVERIFY(whole.Size().height() > label.height() + 20);
     QVERIFY(std::fmod(label.height(), whole.Size().height() / whole.LineCount()) > 4);
     QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32_Premultiplied), WholeLayoutPainted(label, caption, parent));
