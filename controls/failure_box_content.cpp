@@ -1,19 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/failure_box_content.h"
 
+#include "controls/cp1252_case.h"
 #include "platform/cp1252.h"
-
-namespace {
-
-// Lower case for the letters Windows-1252 holds: A-Z and À-Þ but ×.
-[[nodiscard]] char LowerCp1252(char character)
-{
-    const auto byte = static_cast<unsigned char>(character);
-    const bool upper = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
-    return upper ? static_cast<char>(byte + 0x20) : character;
-}
-
-} // namespace
 
 std::string ApplicationTitle(std::string_view programPath)
 {

@@ -17,13 +17,9 @@ template <typename Row>
 }
 
 struct ShownCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the row's name
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string caption;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string text;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::optional<std::size_t> underlined;
 };
 
@@ -54,13 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<ShownCase>);
 
 struct KeyCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the row's name
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string caption;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     char typed;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool presses;
 };
 

@@ -65,21 +65,13 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
 }
 
 struct EditCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     Edit edit;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* content;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     int anchor;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     int cursor;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool changed;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool refused;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* clipboard;
 };
 
@@ -147,13 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<EditCase>);
 
 struct CheckCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     Edit edit;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool passes;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     int cursor;
 };
 
@@ -191,17 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
 enum class Away { None, Returned, MovedInAgain };
 
 struct RestoreCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     Edit edit;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     Away away;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool restores;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool changed;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* content;
 };
 
@@ -264,17 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<RestoreCase>);
 
 struct SetTextCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     Edit edit;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* given;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     bool changed;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* content;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     const char* text;
 };
 

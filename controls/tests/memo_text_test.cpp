@@ -16,11 +16,8 @@ template <typename Row>
 }
 
 struct HeldCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the row's name
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string text;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string held;
 };
 
@@ -45,11 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<HeldCase>);
 
 struct AcceptedCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the row's name
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string input;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string accepted;
 };
 
@@ -75,15 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<AcceptedCase>);
 
 struct InsertCase {
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the row's name
     const char* name;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string input;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::size_t kept;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     int maxLength;
-    // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string inserted;
 };
 
