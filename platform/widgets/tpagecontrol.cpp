@@ -15,7 +15,8 @@ TPageControl::TPageControl(QWidget* parent)
     , stack_(new PageStack(this))
 {
     setFocusProxy(tabBar_);
-    connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { ShowPage(index, FocusRequest::ByUser); });
+    connect(tabBar_, &PageTabBar::pageRequested, this,
+            [this](int index) { BringPageToFront(*this, index, FocusRequest::ByUser); });
     // The pages follow the tabs, whatever moved them.
     connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     PlaceChildren();
@@ -54,7 +55,7 @@ void TPageControl::SetActivePage(TTabSheet* page)
         // The reset brings page 1 to the front as its first action and must
         // reach its start state even while the masked edit holds a change it
         // would refuse: the field drops that change and lets the focus go.
-        ShowPage(index, FocusRequest::ByStep);
+        BringPageToFront(*this, index, FocusRequest::ByStep);
     }
 }
 
@@ -68,8 +69,7 @@ void TPageControl::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int step = next ? 1 : PageCount() - 1;
-    ShowPage((tabBar_->currentIndex() + step) % PageCount(), FocusRequest::ByUser);
+    BringPageToFront(*this, NeighbourPageIndex(tabBar_->currentIndex(), PageCount(), next), FocusRequest::ByUser);
 }
 
 void TPageControl::resizeEvent(QResizeEvent* event)
@@ -78,29 +78,36 @@ void TPageControl::resizeEvent(QResizeEvent* event)
     PlaceChildren();
 }
 
-void TPageControl::ShowPage(int index, FocusRequest request)
+int TPageControl::ActivePageIndex() const
 {
-    if (index == tabBar_->currentIndex()) {
-        return;
-    }
-    QWidget* const focused = window()->focusWidget();
-    QWidget* const oldPage = stack_->currentWidget();
-    const bool focusOnOldPage = focused != nullptr && oldPage != nullptr && oldPage->isAncestorOf(focused);
-    if (focusOnOldPage) {
-        if (!FocusMayLeave(TControl::Of(focused), request)) {
-            return;
-        }
-        // The old page is hidden next; until the new page takes the focus it waits on the tabs.
-        tabBar_->setFocus(Qt::OtherFocusReason);
-    }
-    tabBar_->setCurrentIndex(index);
-    if (focusOnOldPage) {
-        FocusFirstControlOf(*stack_->widget(index));
-    }
+    return tabBar_->currentIndex();
 }
 
-void TPageControl::FocusFirstControlOf(QWidget& page)
+bool TPageControl::FocusOnActivePage() const
 {
+    const QWidget* const focused = window()->focusWidget();
+    const QWidget* const page = stack_->currentWidget();
+    return focused != nullptr && page != nullptr && page->isAncestorOf(focused);
+}
+
+FocusHolder* TPageControl::FocusedControl() const
+{
+    return TControl::Of(window()->focusWidget());
+}
+
+void TPageControl::FocusPageControl()
+{
+    tabBar_->setFocus(Qt::OtherFocusReason);
+}
+
+void TPageControl::ShowPage(int index)
+{
+    tabBar_->setCurrentIndex(index);
+}
+
+void TPageControl::FocusFirstControlOf(int index)
+{
+    QWidget& page = *stack_->widget(index);
     for (QWidget* candidate = page.nextInFocusChain(); candidate != &page; candidate = candidate->nextInFocusChain()) {
         if (page.isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
             && candidate->focusProxy() == nullptr && candidate->isEnabled() && candidate->isVisibleTo(&page)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/focus_exit.h"
+#include "controls/page_change.h"
 #include "platform/widgets/tcontrol.h"
 
 #include <QWidget>
@@ -10,13 +11,10 @@ class PageTabBar;
 class PageStack;
 class TTabSheet;
 
-// Pages behind a row of tabs. A page comes to the front in three steps:
-// the focus leaves a control on the page in front (a control may refuse, and
-// then the change ends), the page is shown, and the focus goes on to the first
-// control of the new page, in tab order, that can take it.
-// The user changes pages by tab click, Ctrl+Tab, Ctrl+Shift+Tab and a tab's
-// accelerator.
-class TPageControl : public QWidget, public TControl {
+// Pages behind a row of tabs; a page comes to the front as BringPageToFront
+// says. The user changes pages by tab click, Ctrl+Tab, Ctrl+Shift+Tab and a
+// tab's accelerator.
+class TPageControl : public QWidget, public TControl, private PageView {
     Q_OBJECT
 
 public:
@@ -38,8 +36,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ShowPage(int index, FocusRequest request);
-    void FocusFirstControlOf(QWidget& page);
+    [[nodiscard]] int ActivePageIndex() const override;
+    [[nodiscard]] bool FocusOnActivePage() const override;
+    [[nodiscard]] FocusHolder* FocusedControl() const override;
+    void FocusPageControl() override;
+    void ShowPage(int index) override;
+    void FocusFirstControlOf(int index) override;
     void PlaceChildren();
 
     PageTabBar* tabBar_;
