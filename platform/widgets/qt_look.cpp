@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -14,14 +15,12 @@ namespace {
 const FontFamily& FamilyInUse(std::span<const FontFamily> families)
 {
     static std::map<const FontFamily*, const FontFamily*> inUse;
-    const auto [kept, added] = inUse.try_emplace(families.data(), &families.back());
+    const auto [kept, added] = inUse.try_emplace(families.data(), nullptr);
     if (added) {
-        for (const FontFamily& family : families) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(family.name))) {
-                kept->second = &family;
-                break;
-            }
-        }
+        const auto installed = std::ranges::find_if(families, [](const FontFamily& family) {
+            return QFontDatabase::hasFamily(QString::fromLatin1(family.name));
+        });
+        kept->second = installed != families.end() ? &*installed : &families.back();
     }
     return *kept->second;
 }
