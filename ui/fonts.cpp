@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -36,11 +37,10 @@ StandIn LookUpFace(Face face)
         return {designed, 100};
     const auto& standIns = verdana ? std::span<const StandIn>(VerdanaStandIns)
                                    : std::span<const StandIn>(MsSansSerifStandIns);
-    for (const StandIn& standIn : standIns) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(standIn.family)))
-            return standIn;
-    }
-    return standIns.back();
+    const auto installed = std::ranges::find_if(standIns, [](const StandIn& standIn) {
+        return QFontDatabase::hasFamily(QString::fromLatin1(standIn.family));
+    });
+    return installed != standIns.end() ? *installed : standIns.back();
 }
 
 // Each face is looked up once: the installed faces do not change while the

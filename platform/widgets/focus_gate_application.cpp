@@ -37,7 +37,7 @@ namespace {
 // Whether the focus may leave for the widget that a press on pressed focuses.
 [[nodiscard]] bool FocusMayLeaveFor(QWidget& pressed)
 {
-    QWidget* const taker = ClickFocusTaker(pressed);
+    const QWidget* const taker = ClickFocusTaker(pressed);
     QWidget* const focused = pressed.window()->focusWidget();
     return taker == nullptr || taker == focused || FocusMayLeave(focused, FocusRequest::ByUser);
 }

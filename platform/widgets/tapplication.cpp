@@ -48,7 +48,7 @@ void TApplication::Initialize()
     }
 }
 
-QString TApplication::Title() const
+const QString& TApplication::Title() const
 {
     return title_;
 }

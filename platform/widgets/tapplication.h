@@ -35,7 +35,7 @@ public:
 
     // The program file's name after the last path separator and before the
     // first dot, every letter after the first in lower case.
-    [[nodiscard]] QString Title() const;
+    [[nodiscard]] const QString& Title() const;
 
     // Builds a form, runs its OnCreate and keeps it; the first form is the main window.
     template <class Form, class... Args>
