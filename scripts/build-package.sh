@@ -1,10 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source tree as it is now (the
-# files git tracks, with their uncommitted changes) and prints the path of the
-# .deb. dpkg-buildpackage writes beside the tree it builds, so the copy goes
-# into a work folder: the one given, which must not exist yet, or a new one in
-# /tmp.
+# files git tracks, with their uncommitted changes; in a tree without git, as
+# scripts/build-in-debian.sh makes one, all files but the build folders) and
+# prints the path of the .deb. dpkg-buildpackage writes beside the tree it
+# builds, so the copy goes into a work folder: the one given, which must not
+# exist yet, or a new one in /tmp.
 # Usage: build-package.sh [WORK_DIR]
 set -eu
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +18,13 @@ else
     chmod go+rx "$work"
 fi
 
-tree=$(git -C "$source" stash create)
 mkdir "$work/src"
-git -C "$source" archive "${tree:-HEAD}" | tar -x -C "$work/src"
+if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    tree=$(git -C "$source" stash create)
+    git -C "$source" archive "${tree:-HEAD}" | tar -x -C "$work/src"
+else
+    tar -C "$source" --exclude='./build*' -cf - . | tar -x -C "$work/src"
+fi
 
 cd "$work/src"
 dpkg-checkbuilddeps || {

@@ -41,7 +41,15 @@ lexgrog "$manual" >/dev/null || fail "whatis cannot read the manual page's name 
 # The validator reports hints and warnings with exit status 0: accept none.
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects the metainfo"
+# From AppStream 1.0 on a warning fails the validation too. The one accepted is
+# the missing homepage: the program has no web page to name.
+if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
+    printf '%s\n' "$report"
+    others=$(printf '%s\n' "$report" | grep -E '^[EW]: ' | grep -v '^W: .*: url-homepage-missing$') || true
+    if [ -n "$others" ] || ! printf '%s\n' "$report" | grep -q '^W: .*: url-homepage-missing$'; then
+        fail "appstreamcli validate rejects the metainfo"
+    fi
+fi
 
 grep -qx "Icon=$app_id" "$desktop" || fail "Icon= does not name the installed icon $app_id"
 if [ -n "$program" ]; then

@@ -88,7 +88,7 @@ namespace {
 // Whether the focus may leave for the widget the event focuses.
 [[nodiscard]] bool FocusMayLeaveFor(QWidget& receiver, const QEvent& event, Qt::FocusPolicy policy)
 {
-    QWidget* const taker = FocusTaker(receiver, PositionOf(event), policy);
+    const QWidget* const taker = FocusTaker(receiver, PositionOf(event), policy);
     QWidget* const focused = receiver.window()->focusWidget();
     return taker == nullptr || taker == focused || FocusMayLeave(TControl::Of(focused), FocusRequest::ByUser);
 }

@@ -13,7 +13,7 @@ TTabSheet::TTabSheet(TPageControl* pageControl)
     pageControl_->AddPage(this);
 }
 
-std::string TTabSheet::Caption() const
+const std::string& TTabSheet::Caption() const
 {
     return caption_;
 }

@@ -17,7 +17,7 @@ public:
     // Appends the page to the page control, after the pages already there.
     explicit TTabSheet(TPageControl* pageControl);
 
-    [[nodiscard]] std::string Caption() const;
+    [[nodiscard]] const std::string& Caption() const;
     void SetCaption(const std::string& cp1252Caption);
 
     [[nodiscard]] TPageControl* PageControl() const;

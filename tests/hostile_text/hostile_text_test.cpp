@@ -173,7 +173,7 @@ void HostileTextTest::textComesBackWithMarks()
     QFETCH(QString, input);
 
     WindowUnderTest w;
-    TMemo& memo = EnterIntoTheMemo(w, entry, input);
+    const TMemo& memo = EnterIntoTheMemo(w, entry, input);
     const std::string expected = MemoTextOf(entry == Entry::Pasted ? input : TypableCharacters(input), MemoLimit);
     QCOMPARE(Shown(memo.Text()), Shown(expected));
     WalkThroughAndCompare(w, expected);

@@ -137,14 +137,14 @@ UserAction RandomUser::ClickStepControl()
     std::copy_if(walkControls_.begin(), walkControls_.end(), std::back_inserter(enabled),
                  [](const QWidget* control) { return control->isEnabled(); });
     if (!enabled.empty() && Chance(70)) {
-        QWidget& control = *enabled[static_cast<std::size_t>(Below(static_cast<int>(enabled.size())))];
+        const QWidget& control = *enabled[static_cast<std::size_t>(Below(static_cast<int>(enabled.size())))];
         if (!control.isVisible())
             return ClickPageTab();
         const QPoint point = PointIn(control);
         QTest::mouseClick(window_, Qt::LeftButton, {}, point);
         return {QStringLiteral("click ") + Describe(control, point), 1};
     }
-    QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
+    const QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
     const QPoint point = PointIn(control);
     QTest::mouseClick(window_, Qt::LeftButton, {}, point);
     return {QStringLiteral("click ") + Describe(control, point), 1};
@@ -152,7 +152,7 @@ UserAction RandomUser::ClickStepControl()
 
 UserAction RandomUser::ClickAnywhere()
 {
-    QWidget& widget = *everyWidget_[static_cast<std::size_t>(Below(static_cast<int>(everyWidget_.size())))];
+    const QWidget& widget = *everyWidget_[static_cast<std::size_t>(Below(static_cast<int>(everyWidget_.size())))];
     const QPoint point = PointIn(widget);
     QTest::mouseClick(window_, Qt::LeftButton, {}, point);
     return {QStringLiteral("click ") + Describe(widget, point), 1};
@@ -169,7 +169,7 @@ UserAction RandomUser::ClickPageTab()
 
 UserAction RandomUser::DoubleClick()
 {
-    QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
+    const QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
     const QPoint point = PointIn(control);
     QTest::mouseDClick(window_, Qt::LeftButton, {}, point);
     return {QStringLiteral("double-click ") + Describe(control, point), 2};
@@ -177,7 +177,7 @@ UserAction RandomUser::DoubleClick()
 
 UserAction RandomUser::RightClick()
 {
-    QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
+    const QWidget& control = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
     const QPoint point = PointIn(control);
     QTest::mouseClick(window_, Qt::RightButton, {}, point);
     return {QStringLiteral("right-click ") + Describe(control, point), 1};
@@ -185,8 +185,8 @@ UserAction RandomUser::RightClick()
 
 UserAction RandomUser::Drag()
 {
-    QWidget& from = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
-    QWidget& to = *everyWidget_[static_cast<std::size_t>(Below(static_cast<int>(everyWidget_.size())))];
+    const QWidget& from = *stepControls_[static_cast<std::size_t>(Below(static_cast<int>(stepControls_.size())))];
+    const QWidget& to = *everyWidget_[static_cast<std::size_t>(Below(static_cast<int>(everyWidget_.size())))];
     const QPoint start = PointIn(from);
     const QPoint end = PointIn(to);
     QTest::mousePress(window_, Qt::LeftButton, {}, start);

@@ -157,7 +157,7 @@ public:
     // come from failuresShown. Returns what broke.
     [[nodiscard]] QStringList Step(const QStringList& failuresShown)
     {
-        TForm1& form = window_.Form();
+        const TForm1& form = window_.Form();
         window_.KeepActive();
         const std::string memoBefore = form.memo_Klartext->Text();
         const bool memoHadFocus = QApplication::focusWidget() == form.memo_Klartext;

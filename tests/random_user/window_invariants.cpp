@@ -88,7 +88,7 @@ public:
         if (!holds)
             broken_ << rule;
     }
-    [[nodiscard]] QStringList Broken() const { return broken_; }
+    [[nodiscard]] const QStringList& Broken() const { return broken_; }
 
 private:
     QStringList broken_;

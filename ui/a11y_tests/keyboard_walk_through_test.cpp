@@ -167,8 +167,10 @@ void KeyboardWalkThroughTest::pagesChangeByKeysAndNewResetsTheReading()
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Extra);
 
     // The accelerator clicks the button the way a click shows, a moment later.
+    // qWaitFor rather than QTRY_COMPARE, whose expansion in Qt 6.8 narrows its
+    // timeout to int and so fails -Wconversion.
     Press(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger1);
+    QVERIFY(QTest::qWaitFor([&] { return f.PageControl1->ActivePage() == f.tab_Empfanger1; }));
     for (TLabel* label : {f.lblp, f.lblq, f.lbln, f.lblE, f.lblD, f.lblzaehler, f.lblCode,
                           f.lblBlock, f.lblCiffre, f.lblDechiffre})
         QVERIFY2(ReadName(label).endsWith(QStringLiteral(": leer")), qPrintable(ReadName(label)));

@@ -118,7 +118,7 @@ void ApplicationTest::createFormRunsOnCreateOnce()
         bool shownBefore = true;
     };
 
-    BuiltForm& form = TApplication::Instance().CreateForm<BuiltForm>();
+    const BuiltForm& form = TApplication::Instance().CreateForm<BuiltForm>();
 
     QCOMPARE(form.created, 1);
     QVERIFY(form.childExisted);
