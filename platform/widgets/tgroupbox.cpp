@@ -23,7 +23,7 @@ TGroupBox::TGroupBox(QWidget* parent)
 {
 }
 
-std::string TGroupBox::Caption() const
+const std::string& TGroupBox::Caption() const
 {
     return caption_;
 }

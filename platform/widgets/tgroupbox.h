@@ -15,7 +15,7 @@ class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] std::string Caption() const;
+    [[nodiscard]] const std::string& Caption() const;
     void SetCaption(const std::string& cp1252Caption);
 
 protected:
