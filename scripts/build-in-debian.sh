@@ -113,7 +113,7 @@ chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     # The package that the package checks built, installed into this system
     # by autopkgtest for the tests of debian/tests, and removed again.
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest
-    set -- build/data/tests/package/build/*.deb
+    set -- build/data/tests/package/build/rsa-chiffrierverfahren_*.deb
     status=0
     autopkgtest --no-built-binaries "$@" ./ -- null || status=$?
     dpkg --purge rsa-chiffrierverfahren
