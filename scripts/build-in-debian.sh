@@ -3,7 +3,9 @@
 # Builds the program with its tests in a Debian system of the given release
 # and architecture and runs the suite there with GCC, the package checks
 # aside. With --package also builds the Debian package there, checks it
-# (lintian --pedantic among the checks) and runs its autopkgtest.
+# (lintian --pedantic among the checks) and runs its autopkgtest. With
+# --prepare only makes the system and installs the packages, so that this
+# can run while the host builds.
 #
 # The system is made by debootstrap in build-debian/RELEASE-ARCH and kept
 # there for later runs, which only add the packages that the lists gained.
@@ -11,21 +13,22 @@
 # a new system downloads about 1 GB. The mirror is the Debian archive that
 # the host's apt uses, or DEBIAN_MIRROR.
 #
-# Usage: build-in-debian.sh [--package] RELEASE [ARCH]
+# Usage: build-in-debian.sh [--package|--prepare] RELEASE [ARCH]
 #   RELEASE  bookworm (Debian 12) or trixie (Debian 13)
 #   ARCH     amd64 or i386; the host's architecture if left out
 set -eu
 cd "$(dirname "$0")/.."
 
-package=no
-if [ "${1:-}" = --package ]; then
-    package=yes
-    shift
-fi
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 [--package] RELEASE [ARCH]" >&2
+usage() {
+    echo "usage: $0 [--package|--prepare] RELEASE [ARCH]" >&2
     exit 2
-fi
+}
+steps=suite
+case "${1:-}" in
+    --package|--prepare) steps=${1#--}; shift ;;
+    -*) usage ;;
+esac
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
 release=$1
 arch=${2:-$(dpkg --print-architecture)}
 system="$PWD/build-debian/$release-$arch"
@@ -99,12 +102,16 @@ mount -t proc proc "$system/proc"
 trap 'umount "$system/proc"' EXIT
 trap 'exit 1' INT TERM
 chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    package="$package" /bin/sh -eu -c '
+    steps="$steps" /bin/sh -eu -c '
     cd /src
     scripts/install-deps.sh --test
+    # For --package: autopkgtest runs the tests of debian/tests.
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest
+    [ "$steps" != prepare ] || exit 0
+
     cmake -S . -B build -DBUILD_TESTING=ON
     cmake --build build -j"$(nproc)"
-    if [ "$package" = no ]; then
+    if [ "$steps" = suite ]; then
         ctest --test-dir build --output-on-failure -j"$(nproc)" -LE package
         exit 0
     fi
@@ -112,8 +119,7 @@ chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
 
     # The package that the package checks built, installed into this system
     # by autopkgtest for the tests of debian/tests, and removed again.
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest
-    set -- build/data/tests/package/build/*.deb
+    set -- build/data/tests/package/build/rsa-chiffrierverfahren_*.deb
     status=0
     autopkgtest --no-built-binaries "$@" ./ -- null || status=$?
     dpkg --purge rsa-chiffrierverfahren

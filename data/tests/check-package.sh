@@ -26,14 +26,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 depends_on() {
     case ", $depends," in
-        *", $1 "*|*", $1,"*) ;;
+        *", $1 "*|*", $1,"*|*"| $1 "*|*"| $1,"*) ;;
         *) fail "Depends lacks $1, which brings $2: $depends" ;;
     esac
 }
 for file in \
     "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libQt6Widgets.so.6" \
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+    "$(fc-list -f '%{file}\n' 'Liberation Sans:style=Regular' | head -n 1)" \
     /usr/share/qt6/translations/qtbase_de.qm; do
     owner=$(dpkg-query -S "$file" | cut -d: -f1)
     depends_on "$owner" "$file"
