@@ -27,12 +27,12 @@ const FontFamily& FamilyInUse(std::span<const FontFamily> families)
 
 } // namespace
 
-QFont QtFont(const FontSpec& spec)
+QFont QtFont(const FontSpec& look)
 {
-    const FontFamily& family = FamilyInUse(spec.families);
+    const FontFamily& family = FamilyInUse(look.families);
     QFont font(QString::fromLatin1(family.name));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    font.setPixelSize(look.pixelHeight);
+    font.setBold(look.bold);
     font.setStretch(family.stretch);
     font.setStyleStrategy(QFont::PreferAntialias);
     // Whole-pixel advances, as the designed faces have on screen: a piece of
