@@ -4,14 +4,11 @@
 // empty window.
 #include "first_frame_quit.h"
 
+#include "controls/tapplication.h"
 #include "demo/demo_state.h"
 #include "platform/random_source.h"
-#include "platform/widgets/tapplication.h"
+#include "platform/widgets/widget_of.h"
 #include "ui/tform1.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -20,10 +17,7 @@ int main(int argc, char* argv[])
 
     TApplication application(argc, argv);
     application.Initialize();
-    const QString iconPath = QStringLiteral(":/icons/mainicon.png");
-    if (QFile::exists(iconPath))
-        QApplication::setWindowIcon(QIcon(iconPath));
     auto& form = application.CreateForm<TForm1>(random, demo);
-    new FirstFrameQuit(form);
+    new FirstFrameQuit(*WidgetOf(&form));
     return application.Run();
 }

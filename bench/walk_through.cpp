@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "walk_through.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tbutton.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -23,47 +24,47 @@ WalkThrough::WalkThrough(TForm1& form, const std::string& plainText, QString d)
 
 void WalkThrough::Reset()
 {
-    Click(*form_.btnNeu);
+    Click(*WidgetOf(form_.btnNeu));
 }
 
 void WalkThrough::Perform(Step step)
 {
     switch (step) {
     case Step::Key:
-        Click(*form_.btn_pqEn);
+        Click(*WidgetOf(form_.btn_pqEn));
         break;
     case Step::Contact:
-        Click(*form_.btn_Kontakt);
+        Click(*WidgetOf(form_.btn_Kontakt));
         break;
     case Step::EnterText:
-        Paste(*form_.memo_Klartext, plainText_);
+        Paste(*WidgetOf(form_.memo_Klartext), plainText_);
         // The next walk-through pastes the text moved on by one character, as
         // a user's next text differs: no list comes back as the one before.
         if (!plainText_.isEmpty())
             std::rotate(plainText_.begin(), plainText_.begin() + 1, plainText_.end());
         break;
     case Step::Encode:
-        Click(*form_.btn_Dezimalblock);
+        Click(*WidgetOf(form_.btn_Dezimalblock));
         break;
     case Step::Split:
-        Click(*form_.btn_Teilen);
+        Click(*WidgetOf(form_.btn_Teilen));
         break;
     case Step::Encrypt:
-        Click(*form_.btn_Verschlusseln);
+        Click(*WidgetOf(form_.btn_Verschlusseln));
         break;
     case Step::Send:
-        Click(*form_.btn_Senden);
+        Click(*WidgetOf(form_.btn_Senden));
         break;
     case Step::EnterD:
         // The click selects the field's whole content; the digits replace it.
-        Click(*form_.edtD2);
-        Type(*form_.edtD2, d_);
+        Click(*WidgetOf(form_.edtD2));
+        Type(*WidgetOf(form_.edtD2), d_);
         break;
     case Step::Decrypt:
-        Click(*form_.btn_Entschlusseln);
+        Click(*WidgetOf(form_.btn_Entschlusseln));
         break;
     case Step::Decode:
-        Click(*form_.btn_Klartext);
+        Click(*WidgetOf(form_.btn_Klartext));
         break;
     }
 }

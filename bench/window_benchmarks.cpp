@@ -12,12 +12,13 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/demo_state.h"
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tstatictext.h"
+#include "controls/tapplication.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tstatictext.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QTest>
 #include <QtGlobal>
@@ -86,12 +87,12 @@ const char* StepName(WalkThrough::Step step)
 const QWidget* FilledControl(const TForm1& form, WalkThrough::Step step)
 {
     switch (step) {
-    case WalkThrough::Step::Encode: return form.lblCode;
-    case WalkThrough::Step::Split: return form.lblBlock;
-    case WalkThrough::Step::Encrypt: return form.lblCiffre;
-    case WalkThrough::Step::Send: return form.stx_Blocke;
-    case WalkThrough::Step::Decrypt: return form.lblDechiffre;
-    case WalkThrough::Step::Decode: return form.mem_Klartext2;
+    case WalkThrough::Step::Encode: return WidgetOf(form.lblCode);
+    case WalkThrough::Step::Split: return WidgetOf(form.lblBlock);
+    case WalkThrough::Step::Encrypt: return WidgetOf(form.lblCiffre);
+    case WalkThrough::Step::Send: return WidgetOf(form.stx_Blocke);
+    case WalkThrough::Step::Decrypt: return WidgetOf(form.lblDechiffre);
+    case WalkThrough::Step::Decode: return WidgetOf(form.mem_Klartext2);
     default: return nullptr;
     }
 }
@@ -172,8 +173,8 @@ Floors BuildFloors(TForm1& form, WalkThrough& withKeyD, WalkThrough& withFieldD)
             floors.withKeyD.emplace(step, std::make_unique<ToolkitFloor>(*filled));
     }
     withFieldD.PerformUpTo(WalkThrough::Step::Decode);
-    floors.decryptWithFieldD = std::make_unique<ToolkitFloor>(*form.lblDechiffre);
-    floors.click = std::make_unique<ButtonHandOverFloor>(*form.btn_Teilen, *form.btn_Verschlusseln);
+    floors.decryptWithFieldD = std::make_unique<ToolkitFloor>(*WidgetOf(form.lblDechiffre));
+    floors.click = std::make_unique<ButtonHandOverFloor>(*WidgetOf(form.btn_Teilen), *WidgetOf(form.btn_Verschlusseln));
     return floors;
 }
 
@@ -235,15 +236,15 @@ void RegisterBenchmarks(const Subjects& subjects)
         TimeAction(state,
                    [&] {
                        walk.PerformUpTo(WalkThrough::Step::EnterText);
-                       walk.Paste(memo, almostFull);
+                       walk.Paste(*WidgetOf(&memo), almostFull);
                    },
-                   [&] { walk.Type(memo, QStringLiteral("x")); });
+                   [&] { walk.Type(*WidgetOf(&memo), QStringLiteral("x")); });
     });
 
     Register("Typing/WholeText400", WholeTextIterations, [&walk, &memo](benchmark::State& state) {
         const QString full = QString::fromLatin1(TextOfLength(MaxBlocks));
         TimeAction(state, [&walk] { walk.PerformUpTo(WalkThrough::Step::EnterText); },
-                   [&] { walk.Type(memo, full); });
+                   [&] { walk.Type(*WidgetOf(&memo), full); });
     });
 
     Register("WalkThrough/Whole", StepIterations, [&walk](benchmark::State& state) {
@@ -264,11 +265,11 @@ int main(int argc, char* argv[])
     ScriptedRandomSource random(LargestKeyDraws);
     DemoState demo;
     application.SetFailureDisplay(
-        [](const QString& /*title*/, const QString& text) { LastFailure() = text; });
+        [](const std::string& /*title*/, const std::string& text) { LastFailure() = QString::fromStdString(text); });
     auto& form = application.CreateForm<TForm1>(random, demo);
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
+    WidgetOf(&form)->show();
+    WidgetOf(&form)->activateWindow();
+    if (!QTest::qWaitForWindowActive(WidgetOf(&form)))
         return 1;
 
     const std::string text = TextOfLength(MaxBlocks);

@@ -15,6 +15,12 @@ struct Box {
 
 // A font family and how much to narrow it (in percent), so that texts take
 // about the designed widths.
+// A point in a parent's coordinates, in pixels.
+struct Point {
+    int x;
+    int y;
+};
+
 struct FontFamily {
     const char* name;
     int stretch;

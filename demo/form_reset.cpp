@@ -4,12 +4,12 @@
 #include "demo/demo_state.h"
 #include "ui/tform1.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/tstatictext.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tstatictext.h"
 
 void TForm1::FormCreate(TObject* /*Sender*/)
 {

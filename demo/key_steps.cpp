@@ -6,10 +6,10 @@
 #include "platform/decimal.h"
 #include "ui/tform1.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
 
 void TForm1::btn_pqEnClick(TObject* /*Sender*/)
 {

@@ -9,10 +9,10 @@
 #include "platform/decimal.h"
 #include "ui/tform1.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
 
 void TForm1::edtD2Change(TObject* /*Sender*/)
 {

@@ -3,16 +3,12 @@
 
 #include "ui/tform1.h"
 
-#include "platform/widgets/tcustomlabel.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpanel.h"
-#include "platform/widgets/tstatictext.h"
-
-#include <QString>
-#include <QWidget>
+#include "controls/tedit.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpanel.h"
+#include "controls/tstatictext.h"
 
 #include <array>
 
@@ -24,7 +20,7 @@ struct ValueMeaning {
 };
 
 struct ControlName {
-    QWidget* control;
+    TControl* control;
     const char* name;
 };
 
@@ -46,7 +42,7 @@ void AddAccessibleNames(TForm1& form)
         ValueMeaning{form.lblDechiffre, "dechiffrierte Blöcke"},
     };
     for (const ValueMeaning& value : meanings)
-        value.label->SetMeaning(QString::fromUtf8(value.meaning));
+        value.label->SetMeaning(value.meaning);
 
     const std::array names{
         ControlName{form.Panel1, "Schlüssel"},
@@ -57,5 +53,5 @@ void AddAccessibleNames(TForm1& form)
         ControlName{form.Edit2, "E-Mail-Adresse"},
     };
     for (const ControlName& control : names)
-        control.control->setAccessibleName(QString::fromUtf8(control.name));
+        control.control->SetAccessibleName(control.name);
 }

@@ -2,9 +2,9 @@
 #include "ui/extra_page.h"
 
 #include "extra_page_credit.h"
-#include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tedit.h"
+#include "controls/ttabsheet.h"
+#include "ui/form_text.h"
 #include "ui/tform1.h"
 
 #include <array>
@@ -79,11 +79,6 @@ std::span<const ComposedPiece> ExtraPagePieces()
 
 void FillExtraPageEdits(TForm1& form)
 {
-    const auto fill = [](TEdit& edit, const char* utf8Text) {
-        edit.SetText(QStringToCp1252(QString::fromUtf8(utf8Text)));
-        // Show the address from its beginning where the box is narrower.
-        edit.setCursorPosition(0);
-    };
-    fill(*form.Edit1, WebAddress);
-    fill(*form.Edit2, AuthorEmail);
+    form.Edit1->SetText(FormText(WebAddress));
+    form.Edit2->SetText(FormText(AuthorEmail));
 }

@@ -5,9 +5,9 @@
 
 #include "ui/window_fonts.h"
 
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/place_control.h"
+#include "controls/tedit.h"
+#include "controls/ttabsheet.h"
 
 void TForm1::BuildExtraPage()
 {

@@ -3,21 +3,20 @@
 
 #include "ui/window_fonts.h"
 
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tlabel.h"
+#include "controls/tlabel.h"
 
-TLabel* PlaceFixedLabel(QWidget* parent, const char* name, const Box& box)
+TLabel* PlaceFixedLabel(TControl* parent, const char* name, const Box& box)
 {
     auto* label = new TLabel(parent);
     // Off before the box is set, so that the label keeps the box.
     label->SetAutoSize(false);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(QtFont(Verdana13));
-    label->setGeometry(box.left, box.top, box.width, box.height);
+    label->SetName(name);
+    label->SetFont(Verdana13);
+    label->SetBounds(box);
     return label;
 }
 
-TLabel* PlaceListLabel(QWidget* parent, const char* name, const Box& box)
+TLabel* PlaceListLabel(TControl* parent, const char* name, const Box& box)
 {
     TLabel* label = PlaceFixedLabel(parent, name, box);
     label->SetWordWrap(true);

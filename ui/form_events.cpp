@@ -3,9 +3,9 @@
 
 #include "ui/tform1.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tbutton.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
 
 void TForm1::BindEvents()
 {

@@ -6,12 +6,12 @@
 #include "ui/form_text.h"
 #include "ui/window_fonts.h"
 
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tgroupbox.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tpanel.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/place_control.h"
+#include "controls/tbutton.h"
+#include "controls/tgroupbox.h"
+#include "controls/tlabel.h"
+#include "controls/tpanel.h"
+#include "controls/ttabsheet.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 TLabel* PlaceKeyValue(TPanel* panel, const char* name, int left, int top, TextColour colour)
 {
     auto* label = PlaceControl<TLabel>(panel, name, {left, top, 5, 16}, Verdana13);
-    SetTextColour(*label, colour);
+    label->SetTextColour(colour);
     return label;
 }
 
@@ -31,8 +31,8 @@ void TForm1::BuildKeyPage()
     gbx_Schritt1 = PlaceControl<TGroupBox>(tab_Empfanger1, "gbx_Schritt1", {8, 16, 676, 497}, Verdana13);
     gbx_Schritt1->SetCaption(FormText(" Schritt 1 "));
     Panel1 = new TPanel(gbx_Schritt1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(128, 284, 409, 201);
+    Panel1->SetName("Panel1");
+    Panel1->SetBounds({128, 284, 409, 201});
 
     btn_pqEn = PlaceControl<TButton>(Panel1, "btn_pqEn", {40, 16, 313, 25}, Verdana12);
     btn_pqEn->SetCaption(FormText("Schlüssel festlegen"));

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/page_texts.h"
 
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tlabel.h"
+#include "controls/tlabel.h"
 #include "ui/extra_page.h"
 #include "ui/form_text.h"
 #include "ui/page_texts_pages.h"
@@ -13,16 +12,16 @@
 
 namespace {
 
-void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& row)
+void CreateLabel(TForm1& form, TControl& parent, const StaticLabel& row)
 {
     auto* label = new TLabel(&parent);
-    label->setObjectName(QString::fromLatin1(row.name));
-    label->setFont(QtFont(row.font));
-    SetTextColour(*label, row.colour);
+    label->SetName(row.name);
+    label->SetFont(row.font);
+    label->SetTextColour(row.colour);
     label->SetWordWrap(row.box != LabelBox::FitsText);
     label->SetAutoSize(row.box != LabelBox::FixedWrapped);
     // A wrapped label keeps this width; one that fits its text takes the size of it.
-    label->setGeometry(row.left, row.top, row.width, row.height);
+    label->SetBounds({row.left, row.top, row.width, row.height});
     label->SetCaption(FormText(row.text));
     if (row.member != nullptr)
         form.*row.member = label;
@@ -32,18 +31,16 @@ void CreateLabel(TForm1& form, QWidget& parent, const StaticLabel& row)
 // own labels at their places, then lays the parent's other controls above.
 void AddTexts(TForm1& form, const ParentTexts& texts)
 {
-    QWidget& parent = *texts.parent;
+    TControl& parent = *texts.parent;
     for (const StackedLabel& entry : texts.labels) {
         if (const auto* row = std::get_if<StaticLabel>(&entry))
             CreateLabel(form, parent, *row);
         else
-            (form.*std::get<FormLabel>(entry))->raise();
+            (form.*std::get<FormLabel>(entry))->BringToFront();
     }
-    const QObjectList children = parent.children();
-    for (QObject* child : children) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (control != nullptr && qobject_cast<TLabel*>(control) == nullptr)
-            control->raise();
+    for (TControl* control : parent.Controls()) {
+        if (dynamic_cast<TLabel*>(control) == nullptr)
+            control->BringToFront();
     }
 }
 

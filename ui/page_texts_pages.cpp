@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/page_texts_pages.h"
 
-#include "platform/widgets/tgroupbox.h"
-#include "platform/widgets/tpanel.h"
+#include "controls/tgroupbox.h"
+#include "controls/tpanel.h"
 #include "ui/tform1.h"
 
 namespace {

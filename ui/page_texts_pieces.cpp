@@ -1,53 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/page_texts_pieces.h"
 
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/wrapped_caption.h"
+#include "controls/caption_marks.h"
+#include "controls/tlabel.h"
+#include "ui/form_text.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cassert>
 
 namespace {
 
 // How far a raised piece stands above its line and a lowered one below it.
 constexpr int PieceShift = 8;
 
-TLabel& LabelNamed(const QWidget& window, const char* name)
+TLabel& LabelNamed(TControl& window, const char* name)
 {
-    auto* label = window.findChild<TLabel*>(QString::fromLatin1(name));
-    Q_ASSERT(label != nullptr);
+    auto* label = dynamic_cast<TLabel*>(window.FindControl(name));
+    assert(label != nullptr);
     return *label;
 }
 
 // The place of a piece within its line, from the line's top-left corner.
-QPoint PlaceInLine(const ComposedPiece& piece, const WrappedCaption& line, const TLabel& label)
+Point PlaceInLine(const ComposedPiece& piece, const TLabel& line, const TLabel& label)
 {
+    const std::string text = ShowCaption(line.Caption()).text;
     switch (piece.kind) {
     case PieceKind::Word:
-        return line.TopLeftOf(line.ShownText().indexOf(label.Layout().ShownText()));
-    case PieceKind::Lowered:
-        return line.TopLeftOf(QString::fromUtf8(piece.after).size()) + QPoint(0, PieceShift);
+        return line.TopLeftOf(text.find(ShowCaption(label.Caption()).text));
+    case PieceKind::Lowered: {
+        const Point letter = line.TopLeftOf(FormText(piece.after).size());
+        return {letter.x, letter.y + PieceShift};
+    }
     case PieceKind::Raised:
         break;
     }
-    const QString& text = line.ShownText();
-    const qsizetype blanksFrom = QString::fromUtf8(piece.after).size();
-    qsizetype blanksTo = blanksFrom;
-    while (blanksTo < text.size() && text.at(blanksTo) == u' ')
+    const std::size_t blanksFrom = FormText(piece.after).size();
+    std::size_t blanksTo = blanksFrom;
+    while (blanksTo < text.size() && text[blanksTo] == ' ')
         ++blanksTo;
     // Right after its base, a pixel apart where the blanks leave room.
-    const QPoint from = line.TopLeftOf(blanksFrom);
-    const int spare = line.TopLeftOf(blanksTo).x() - from.x() - label.width();
-    return from + QPoint(std::clamp(spare, 0, 1), -PieceShift);
+    const Point from = line.TopLeftOf(blanksFrom);
+    const int spare = line.TopLeftOf(blanksTo).x - from.x - label.Bounds().width;
+    return {from.x + std::clamp(spare, 0, 1), from.y - PieceShift};
 }
 
 } // namespace
 
-void PlacePieces(const QWidget& window, std::span<const ComposedPiece> pieces)
+void PlacePieces(TControl& window, std::span<const ComposedPiece> pieces)
 {
     for (const ComposedPiece& piece : pieces) {
         const TLabel& line = LabelNamed(window, piece.line);
         TLabel& label = LabelNamed(window, piece.piece);
-        label.move(line.pos() + PlaceInLine(piece, line.Layout(), label));
+        const Box lineBox = line.Bounds();
+        const Box pieceBox = label.Bounds();
+        const Point place = PlaceInLine(piece, line, label);
+        label.SetBounds({lineBox.left + place.x, lineBox.top + place.y, pieceBox.width, pieceBox.height});
     }
 }

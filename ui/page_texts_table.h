@@ -6,7 +6,7 @@
 #include <span>
 #include <variant>
 
-class QWidget;
+class TControl;
 class TForm1;
 class TLabel;
 
@@ -58,6 +58,6 @@ struct ComposedPiece {
 
 // The texts of one parent, in its drawing order.
 struct ParentTexts {
-    QWidget* parent;
+    TControl* parent;
     std::span<const StackedLabel> labels;
 };

@@ -7,12 +7,12 @@
 #include "ui/form_text.h"
 #include "ui/window_fonts.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tgroupbox.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/place_control.h"
+#include "controls/tbutton.h"
+#include "controls/tgroupbox.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/ttabsheet.h"
 
 namespace {
 

@@ -8,12 +8,10 @@
 #include "ui/window_fonts.h"
 #include "ui/page_texts.h"
 
-#include "platform/widgets/qt_look.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
-
-#include <QVBoxLayout>
+#include "controls/place_control.h"
+#include "controls/tbutton.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 
 namespace {
 
@@ -40,26 +38,22 @@ TForm1::TForm1(RandomSource& random, DemoState& state)
 
 void TForm1::BuildWindow()
 {
-    setObjectName(QStringLiteral("Form1"));
+    SetName("Form1");
     SetCaption(FormText("RSA Chiffrierverfahren"));
-    setFont(QtFont(SansSerif11));
-    // A fixed size: the border cannot be dragged. Window managers then offer
-    // no maximising either, so the page control keeps the client area's size.
-    setFixedSize(ClientWidth, ClientHeight);
+    SetFont(SansSerif11);
+    SetClientSize(ClientWidth, ClientHeight);
 }
 
 void TForm1::BuildPages()
 {
-    PageControl1 = new TPageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // The page control fills the client area.
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetName("PageControl1");
+    PageControl1->SetBounds({0, 0, ClientWidth, ClientHeight});
 
     const auto addPage = [this](const char* name, const char* caption) {
         auto* page = new TTabSheet(PageControl1);
-        page->setObjectName(QString::fromLatin1(name));
+        page->SetName(name);
         page->SetCaption(FormText(caption));
         return page;
     };
@@ -67,8 +61,8 @@ void TForm1::BuildPages()
     tab_Absender = addPage("tab_Absender", "Absender");
     tab_Empfanger2 = addPage("tab_Empfanger2", "Empfänger");
     tab_Extra = addPage("tab_Extra", "&Extra");
-    tab_Absender->setFont(QtFont(Verdana13));
-    tab_Empfanger2->setFont(QtFont(Verdana13));
+    tab_Absender->SetFont(Verdana13);
+    tab_Empfanger2->SetFont(Verdana13);
     // As loaded, the Extra page is in front; the reset brings page 1 forward.
     PageControl1->SetActivePage(tab_Extra);
 }
@@ -78,5 +72,5 @@ void TForm1::BuildNewButton()
     // Over the right end of the tab row, where no tab is.
     btnNeu = PlaceControl<TButton>(this, "btnNeu", {624, 2, 75, 17}, SansSerif11);
     btnNeu->SetCaption(FormText("&Neu"));
-    btnNeu->raise();
+    btnNeu->BringToFront();
 }

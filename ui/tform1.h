@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/tform.h"
+#include "controls/tform.h"
 
 class RandomSource;
 struct DemoState;

@@ -3,10 +3,11 @@
 
 #include "window_under_test.h"
 
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QTest>
 
@@ -67,8 +68,8 @@ void EveryKeyTest::textComesBackUnchangedWithEveryKey()
                 w.Send();
                 // The user carries D from page 1 to page 3.
                 w.TypeD(Shown(f.lblD->Caption()));
-                w.Click(f.btn_Entschlusseln);
-                w.Click(f.btn_Klartext);
+                w.Click(WidgetOf(f.btn_Entschlusseln));
+                w.Click(WidgetOf(f.btn_Klartext));
                 QVERIFY2(Shown(f.mem_Klartext2->Text()) == text, qPrintable(key));
                 QVERIFY2(f.lblDechiffre->Caption() == f.lblBlock->Caption(), qPrintable(key));
                 ++keys;

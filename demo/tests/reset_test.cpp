@@ -3,12 +3,13 @@
 
 #include "window_under_test.h"
 
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tstatictext.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tstatictext.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,15 +26,15 @@ const std::vector<std::function<void(WindowUnderTest&)>>& WalkThroughSteps()
 {
     static const std::vector<std::function<void(WindowUnderTest&)>> steps{
         [](WindowUnderTest& w) { w.ChooseKey(8, 9, 13); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Kontakt); },
-        [](WindowUnderTest& w) { w.Type(w.Form().memo_Klartext, QStringLiteral("Hallo Welt!")); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Dezimalblock); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Teilen); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Verschlusseln); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Senden); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Kontakt)); },
+        [](WindowUnderTest& w) { w.Type(WidgetOf(w.Form().memo_Klartext), QStringLiteral("Hallo Welt!")); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Dezimalblock)); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Teilen)); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Verschlusseln)); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Senden)); },
         [](WindowUnderTest& w) { w.TypeD(QStringLiteral("237")); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Entschlusseln); },
-        [](WindowUnderTest& w) { w.Click(w.Form().btn_Klartext); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Entschlusseln)); },
+        [](WindowUnderTest& w) { w.Click(WidgetOf(w.Form().btn_Klartext)); },
     };
     return steps;
 }
@@ -71,9 +72,9 @@ void ResetTest::startUpShowsPageOneInTheStartState()
 {
     WindowUnderTest w;
     TForm1& f = w.Form();
-    QCOMPARE(f.windowTitle(), "RSA Chiffrierverfahren");
-    QCOMPARE(f.size(), QSize(701, 589));
-    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QCOMPARE(WidgetOf(&f)->windowTitle(), "RSA Chiffrierverfahren");
+    QCOMPARE(WidgetOf(&f)->size(), QSize(701, 589));
+    QCOMPARE(WidgetOf(&f)->minimumSize(), WidgetOf(&f)->maximumSize());
     const QStringList differences = w.StartStateDifferences();
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
     QCOMPARE(w.Failures(), QStringList());
@@ -118,8 +119,8 @@ void ResetTest::newLeadsToTheStartStateAndANewWalkThrough()
     QCOMPARE(Shown(f.lblCiffre->Caption()), BlockList(cipher));
     QCOMPARE(Shown(f.stx_Blocke->Caption()), BlockList(cipher));
     w.TypeD(QStringLiteral("131"));
-    w.Click(f.btn_Entschlusseln);
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(Shown(f.lblDechiffre->Caption()), BlockList(blocks));
     QCOMPARE(w.Demo().ReceiverChain, "5594277269");
     QCOMPARE(Shown(f.mem_Klartext2->Text()), "Tür 7");
@@ -137,7 +138,7 @@ void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
     }
     // One digit typed: the field's check would refuse to let the focus go.
     w.TypeD(QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), f.edtD2);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(f.edtD2));
     QVERIFY(f.edtD2->Modified());
     // A mouse click on "&Neu" cannot take the focus from the field.
     const QString refusal = QStringLiteral(
@@ -145,10 +146,10 @@ void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
     w.New();
     QCOMPARE(w.Failures(), QStringList{refusal});
     QVERIFY(f.edtD2->Enabled());
-    QCOMPARE(QApplication::focusWidget(), f.edtD2);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(f.edtD2));
 
     // Its accelerator runs the reset at once, which drops the field's unchecked change.
-    QTest::keyClick(f.edtD2, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(WidgetOf(f.edtD2), Qt::Key_N, Qt::AltModifier);
     QVERIFY2(w.StartStateDifferences().isEmpty(),
                  qPrintable(w.StartStateDifferences().join(QStringLiteral("; "))));
     QCOMPARE(w.Failures(), QStringList{refusal});

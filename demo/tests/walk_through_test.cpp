@@ -7,14 +7,15 @@
 #include "demo/block_count.h"
 #include "platform/failure.h"
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/tstatictext.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tstatictext.h"
+#include "controls/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,50 +87,50 @@ void WalkThroughTest::halloWeltShowsEveryValueAndEnablesOneStepAfterAnother()
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger1);
     enabledAfter("key step", {"btn_Kontakt", "memo_Klartext"});
 
-    w.Click(f.btn_Kontakt);
+    w.Click(WidgetOf(f.btn_Kontakt));
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Absender);
-    QCOMPARE(QApplication::focusWidget(), f.memo_Klartext);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(f.memo_Klartext));
     enabledAfter("contact step", {"memo_Klartext"});
 
-    w.Type(f.memo_Klartext, QStringLiteral("Hallo Welt!"));
+    w.Type(WidgetOf(f.memo_Klartext), QStringLiteral("Hallo Welt!"));
     QCOMPARE(Shown(f.lblzaehler->Caption()), "11");
     enabledAfter("typing", {"memo_Klartext", "btn_Dezimalblock"});
 
-    w.Click(f.btn_Dezimalblock);
+    w.Click(WidgetOf(f.btn_Dezimalblock));
     QCOMPARE(Shown(f.lblCode->Caption()), "4310212124725814212987");
     QVERIFY(f.Label29->Visible());
     QVERIFY(NoneVisible({f.Label30, f.Label31, f.Label32}));
     enabledAfter("encode step", {"btn_Teilen"});
 
-    w.Click(f.btn_Teilen);
+    w.Click(WidgetOf(f.btn_Teilen));
     QCOMPARE(Shown(f.lblBlock->Caption()), HalloWeltBlocks);
     QCOMPARE(w.Demo().ChainLength, 22);
     QVERIFY(AllVisible({f.Label30, f.Label31, f.Label32}));
     QVERIFY(NoneVisible({f.Label39, f.Label40, f.Label41}));
     enabledAfter("split step", {"btn_Verschlusseln"});
 
-    w.Click(f.btn_Verschlusseln);
+    w.Click(WidgetOf(f.btn_Verschlusseln));
     QCOMPARE(Shown(f.lblCiffre->Caption()), HalloWeltCipher);
     QVERIFY(AllVisible({f.Label39, f.Label40, f.Label41}));
     enabledAfter("encryption step", {"btn_Senden"});
 
-    w.Click(f.btn_Senden);
+    w.Click(WidgetOf(f.btn_Senden));
     QCOMPARE(Shown(f.stx_Blocke->Caption()), HalloWeltCipher);
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger2);
-    QVERIFY(QApplication::focusWidget() != f.edtD2);
+    QVERIFY(QApplication::focusWidget() != WidgetOf(f.edtD2));
     enabledAfter("send step", {"edtD2"});
 
     w.TypeD(QStringLiteral("237"));
     enabledAfter("typing D", {"edtD2", "btn_Entschlusseln"});
 
-    w.Click(f.btn_Entschlusseln);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
     QCOMPARE(Shown(f.lblDechiffre->Caption()), HalloWeltBlocks);
     QCOMPARE(Shown(f.edtD2->Text()), "237");
     QVERIFY(AllVisible({f.Label43, f.Label44, f.Label45}));
     QVERIFY(!f.mem_Klartext2->Visible());
     enabledAfter("decryption step", {"btn_Klartext"});
 
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(w.Demo().ReceiverChain, "4310212124725814212987");
     QVERIFY(f.mem_Klartext2->Visible());
     QCOMPARE(Shown(f.mem_Klartext2->Text()), "Hallo Welt!");
@@ -170,15 +171,15 @@ void WalkThroughTest::wrongD()
     w.TypeText(QStringLiteral("Hallo Welt!"));
     w.Send();
     w.TypeD(d);
-    w.Click(f.btn_Entschlusseln);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
     QCOMPARE(Shown(f.lblDechiffre->Caption()), decrypted);
-    QCOMPARE(f.lblDechiffre->text(), decrypted);
+    QCOMPARE(WidgetOf(f.lblDechiffre)->text(), decrypted);
 
     // What the memo shows, after a failure too, is the text the step appended.
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Klartext));
     QVERIFY(f.mem_Klartext2->Visible());
     QCOMPARE(Shown(f.mem_Klartext2->Text()), text);
-    QCOMPARE(f.mem_Klartext2->toPlainText(), text);
+    QCOMPARE(WidgetOf(f.mem_Klartext2)->toPlainText(), text);
     QCOMPARE(w.Failures(), failures);
     const bool failed = !failures.isEmpty();
     QCOMPARE(f.btn_Klartext->Enabled(), failed);
@@ -186,10 +187,10 @@ void WalkThroughTest::wrongD()
     if (!failed)
         return;
 
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(w.Demo().ReceiverChain, std::string(22, '1'));
     QCOMPARE(Shown(f.mem_Klartext2->Text()), textAfterSecondPress);
-    QCOMPARE(f.mem_Klartext2->toPlainText(), textAfterSecondPress);
+    QCOMPARE(WidgetOf(f.mem_Klartext2)->toPlainText(), textAfterSecondPress);
     QCOMPARE(w.Failures(), failures);
     QVERIFY(!f.btn_Klartext->Enabled());
     QVERIFY(AllVisible({f.Label46, f.Label47, f.Label48, f.Label49}));
@@ -226,11 +227,11 @@ void WalkThroughTest::decodeStepShowsTheSymbolsDecodedOneByOne()
     w.TypeText(text);
     w.Send();
     w.TypeD(d);
-    w.Click(f.btn_Entschlusseln);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
     qsizetype failures = 0;
     for (int press = 0; press < presses; ++press) {
         std::string expected = f.mem_Klartext2->Text();
-        w.Click(f.btn_Klartext);
+        w.Click(WidgetOf(f.btn_Klartext));
         try {
             ChainToText(w.Demo().ReceiverChain, BlockCount(w.Demo()), [&expected](char symbol) { expected += symbol; });
         } catch (const Failure&) {
@@ -238,8 +239,8 @@ void WalkThroughTest::decodeStepShowsTheSymbolsDecodedOneByOne()
         }
 
         QCOMPARE(Shown(f.mem_Klartext2->Text()), Shown(expected));
-        QCOMPARE(f.mem_Klartext2->toPlainText(), Cp1252ToQString(expected));
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.mem_Klartext2)->text(QAccessible::Value),
+        QCOMPARE(WidgetOf(f.mem_Klartext2)->toPlainText(), Cp1252ToQString(expected));
+        QCOMPARE(QAccessible::queryAccessibleInterface(WidgetOf(f.mem_Klartext2))->text(QAccessible::Value),
                  Cp1252ToQString(expected));
         QCOMPARE(w.Failures().size(), failures);
     }
@@ -253,12 +254,12 @@ void WalkThroughTest::dWithAGapFailsAndKeepsTheFieldDisabled()
     w.TypeText(QStringLiteral("Hallo Welt!"));
     w.Send();
     w.TypeD(QStringLiteral("12"));
-    QTest::keyClick(f.edtD2, Qt::Key_Right);
-    w.Type(f.edtD2, QStringLiteral("4"));
+    QTest::keyClick(WidgetOf(f.edtD2), Qt::Key_Right);
+    w.Type(WidgetOf(f.edtD2), QStringLiteral("4"));
     QCOMPARE(Shown(f.edtD2->Text()), "12 4");
 
     const QString failure = QStringLiteral("'12 4' ist kein gültiger Integerwert.");
-    w.Click(f.btn_Entschlusseln);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
     QCOMPARE(w.Failures(), QStringList{failure});
     QVERIFY(!f.edtD2->Enabled());
     QCOMPARE(Shown(f.edtD2->Text()), "12 4");
@@ -268,7 +269,7 @@ void WalkThroughTest::dWithAGapFailsAndKeepsTheFieldDisabled()
     QVERIFY(NoneVisible({f.Label43, f.Label44, f.Label45}));
 
     // The disabled field cannot be corrected: a second press fails alike.
-    w.Click(f.btn_Entschlusseln);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
     QCOMPARE(w.Failures(), (QStringList{failure, failure}));
 }
 
@@ -279,7 +280,7 @@ void WalkThroughTest::emptyTextReachesTheEnd()
     w.ChooseKey(Index23, Index29, 13);
     // A text typed and deleted again leaves the encode step enabled.
     w.TypeText(QStringLiteral("a"));
-    QTest::keyClick(f.memo_Klartext, Qt::Key_Backspace);
+    QTest::keyClick(WidgetOf(f.memo_Klartext), Qt::Key_Backspace);
     QCOMPARE(Shown(f.lblzaehler->Caption()), "0");
     QVERIFY(f.btn_Dezimalblock->Enabled());
 
@@ -292,8 +293,8 @@ void WalkThroughTest::emptyTextReachesTheEnd()
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger2);
 
     w.TypeD(QStringLiteral("237"));
-    w.Click(f.btn_Entschlusseln);
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(Shown(f.lblDechiffre->Caption()), "");
     QVERIFY(f.mem_Klartext2->Visible());
     QCOMPARE(Shown(f.mem_Klartext2->Text()), "");
@@ -308,15 +309,15 @@ void WalkThroughTest::lineBreakCountsTwoAndComesBackAsTwoMarks()
     TForm1& f = w.Form();
     w.ChooseKey(Index23, Index29, 13);
     w.TypeText(QStringLiteral("ab"));
-    QTest::keyClick(f.memo_Klartext, Qt::Key_Return);
-    w.Type(f.memo_Klartext, QStringLiteral("cd"));
+    QTest::keyClick(WidgetOf(f.memo_Klartext), Qt::Key_Return);
+    w.Type(WidgetOf(f.memo_Klartext), QStringLiteral("cd"));
     QCOMPARE(Shown(f.lblzaehler->Caption()), "6");
 
     w.Send();
     QCOMPARE(Shown(f.lblBlock->Caption()), " 10 11 99 99 12 13");
     w.TypeD(QStringLiteral("237"));
-    w.Click(f.btn_Entschlusseln);
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(Shown(f.mem_Klartext2->Text()), "ab##cd");
     QCOMPARE(w.Failures(), QStringList());
 }
@@ -334,8 +335,8 @@ void WalkThroughTest::fourHundredCharactersFillEveryTable()
     QCOMPARE(Shown(f.lblzaehler->Caption()), "400");
     w.Send();
     w.TypeD(QStringLiteral("237"));
-    w.Click(f.btn_Entschlusseln);
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
+    w.Click(WidgetOf(f.btn_Klartext));
 
     const DemoState& demo = w.Demo();
     QCOMPARE(demo.ChainLength, 800);
@@ -359,17 +360,17 @@ void WalkThroughTest::contactAfterEncodeFailsOnTheFocusAndTheWalkGoesOn()
     TForm1& f = w.Form();
     w.ChooseKey(Index23, Index29, 13);
     w.ShowPage(1);
-    w.Type(f.memo_Klartext, QStringLiteral("Hallo Welt!"));
-    w.Click(f.btn_Dezimalblock);
+    w.Type(WidgetOf(f.memo_Klartext), QStringLiteral("Hallo Welt!"));
+    w.Click(WidgetOf(f.btn_Dezimalblock));
     w.ShowPage(0);
 
-    w.Click(f.btn_Kontakt);
+    w.Click(WidgetOf(f.btn_Kontakt));
     QCOMPARE(w.Failures(),
              QStringList{"Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten."});
     QVERIFY(!f.btn_Kontakt->Enabled());
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Absender);
 
-    w.Click(f.btn_Teilen);
+    w.Click(WidgetOf(f.btn_Teilen));
     QCOMPARE(Shown(f.lblBlock->Caption()), HalloWeltBlocks);
     QCOMPARE(w.Failures().size(), 1);
 }

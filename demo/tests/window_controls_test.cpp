@@ -3,9 +3,10 @@
 
 #include "window_under_test.h"
 
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
+#include "controls/tlabel.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QTest>
 
@@ -33,8 +34,8 @@ void WindowControlsTest::initTestCase()
     w.TypeText(QStringLiteral("Hallo Welt! Hallo Welt! Hallo Welt!"));
     w.Send();
     w.TypeD(QStringLiteral("237"));
-    w.Click(w.Form().btn_Entschlusseln);
-    w.Click(w.Form().btn_Klartext);
+    w.Click(WidgetOf(w.Form().btn_Entschlusseln));
+    w.Click(WidgetOf(w.Form().btn_Klartext));
     QCOMPARE(w.Failures(), QStringList());
 }
 
@@ -83,7 +84,7 @@ void WindowControlsTest::controlsKeepTheirBoxesThroughAWalkThrough()
     QFETCH(QString, parent);
     QFETCH(QRect, box);
 
-    const auto* control = window_->Form().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    const auto* control = WidgetOf(&window_->Form())->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), box);

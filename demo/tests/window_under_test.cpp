@@ -2,14 +2,15 @@
 #include "window_under_test.h"
 
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/tstatictext.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tapplication.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tstatictext.h"
+#include "controls/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -28,7 +29,7 @@ struct NamedControl {
 template <class Control>
 NamedControl Named(const Control* control)
 {
-    return {control->objectName(), control};
+    return {WidgetOf(control)->objectName(), control};
 }
 
 } // namespace
@@ -38,9 +39,9 @@ WindowUnderTest::WindowUnderTest()
 {
     // As at start-up: the window's creation event runs before it is shown.
     TApplication::Instance().Dispatch(form_.get(), form_->OnCreate);
-    form_->show();
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    WidgetOf(form_.get())->show();
+    WidgetOf(form_.get())->activateWindow();
+    if (!QTest::qWaitForWindowActive(WidgetOf(form_.get())))
         qWarning("the window did not become active");
 }
 
@@ -64,38 +65,38 @@ void WindowUnderTest::Type(QWidget* control, const QString& keys)
 
 void WindowUnderTest::New()
 {
-    Click(form_->btnNeu);
+    Click(WidgetOf(form_->btnNeu));
 }
 
 void WindowUnderTest::ShowPage(int index)
 {
-    auto* tabs = form_->PageControl1->findChild<QTabBar*>();
+    auto* tabs = WidgetOf(form_->PageControl1)->findChild<QTabBar*>();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
 void WindowUnderTest::ChooseKey(int pIndex, int qIndex, int e)
 {
     random_.Script({pIndex, qIndex, e});
-    Click(form_->btn_pqEn);
+    Click(WidgetOf(form_->btn_pqEn));
 }
 
 void WindowUnderTest::TypeText(const QString& text)
 {
-    Click(form_->btn_Kontakt);
-    Type(form_->memo_Klartext, text);
+    Click(WidgetOf(form_->btn_Kontakt));
+    Type(WidgetOf(form_->memo_Klartext), text);
 }
 
 void WindowUnderTest::Send()
 {
     for (TButton* step : {form_->btn_Dezimalblock, form_->btn_Teilen, form_->btn_Verschlusseln,
                           form_->btn_Senden})
-        Click(step);
+        Click(WidgetOf(step));
 }
 
 void WindowUnderTest::TypeD(const QString& digits)
 {
-    Click(form_->edtD2);
-    Type(form_->edtD2, digits);
+    Click(WidgetOf(form_->edtD2));
+    Type(WidgetOf(form_->edtD2), digits);
 }
 
 QStringList WindowUnderTest::StartStateDifferences() const

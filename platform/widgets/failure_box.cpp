@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowFailureBox(const QString& title, const QString& text)
+void ShowFailureBox(const std::string& title, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

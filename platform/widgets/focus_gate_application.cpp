@@ -2,7 +2,8 @@
 #include "platform/widgets/focus_gate_application.h"
 
 #include "controls/focus_exit.h"
-#include "platform/widgets/tcontrol.h"
+#include "controls/tcontrol.h"
+#include "platform/widgets/control_widget.h"
 
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -90,7 +91,7 @@ namespace {
 {
     const QWidget* const taker = FocusTaker(receiver, PositionOf(event), policy);
     QWidget* const focused = receiver.window()->focusWidget();
-    return taker == nullptr || taker == focused || FocusMayLeave(TControl::Of(focused), FocusRequest::ByUser);
+    return taker == nullptr || taker == focused || FocusMayLeave(ControlWidget::ControlOf(focused), FocusRequest::ByUser);
 }
 
 } // namespace

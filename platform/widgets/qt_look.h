@@ -13,14 +13,3 @@
 
 // Gives the widget's text a fixed colour; the window-text colour leaves it as it is.
 void SetTextColour(QWidget& widget, TextColour colour);
-
-// A control of the window, named as on the form, at its place in its parent.
-template <class Control>
-[[nodiscard]] Control* PlaceControl(QWidget* parent, const char* name, const Box& box, const FontSpec& font)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(box.left, box.top, box.width, box.height);
-    control->setFont(QtFont(font));
-    return control;
-}

@@ -10,10 +10,11 @@
 #include "demo/tests/window_under_test.h"
 #include "platform/cp1252.h"
 #include "platform/decimal.h"
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -33,13 +34,13 @@ enum class Entry { Pasted, Typed };
 void ChooseTheKey(WindowUnderTest& w)
 {
     w.ChooseKey(8, 9, 13);
-    w.Click(w.Form().btn_Kontakt);
+    w.Click(WidgetOf(w.Form().btn_Kontakt));
 }
 
 void Paste(TMemo& memo, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(&memo), Qt::Key_V, Qt::ControlModifier);
 }
 
 // One key press for each character; a line break is the Enter key.
@@ -47,9 +48,9 @@ void TypeKeys(TMemo& memo, const QString& text)
 {
     for (const char32_t character : text.toUcs4()) {
         if (character == U'\n')
-            QTest::keyClick(&memo, Qt::Key_Return);
+            QTest::keyClick(WidgetOf(&memo), Qt::Key_Return);
         else
-            QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, WidgetOf(&memo), Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
     }
 }
 
@@ -121,8 +122,8 @@ void WalkThroughAndCompare(WindowUnderTest& w, const std::string& text)
     QCOMPARE(Shown(f.lblCode->Caption()), Shown(chain));
     QCOMPARE(Shown(f.lblBlock->Caption()).count(u' '), text.size());
     w.TypeD(QStringLiteral("237"));
-    w.Click(f.btn_Entschlusseln);
-    w.Click(f.btn_Klartext);
+    w.Click(WidgetOf(f.btn_Entschlusseln));
+    w.Click(WidgetOf(f.btn_Klartext));
     QCOMPARE(Shown(f.lblDechiffre->Caption()), Shown(f.lblBlock->Caption()));
     QCOMPARE(Shown(f.mem_Klartext2->Text()), Shown(ReceivedText(text)));
     QCOMPARE(w.Failures(), QStringList());
@@ -213,11 +214,11 @@ void HostileTextTest::pasteOverASelectionAtTheLimit()
     Paste(memo, full);
     QCOMPARE(CountedLength(Shown(memo.Text())), MemoLimit);
     // Typing at the limit changes nothing.
-    QTest::keyClick(&memo, 'z');
+    QTest::keyClick(WidgetOf(&memo), 'z');
     QCOMPARE(Shown(memo.Text()), Shown(MemoTextOf(full, MemoLimit)));
 
     for (int i = 0; i < selectedFromTheEnd; ++i)
-        QTest::keyClick(&memo, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(WidgetOf(&memo), Qt::Key_Left, Qt::ShiftModifier);
     Paste(memo, pasted);
     const std::string expected = MemoTextOf(result, MemoLimit);
     QCOMPARE(Shown(memo.Text()), Shown(expected));
@@ -266,7 +267,7 @@ void HostileTextTest::noControlCharacterButTabAndLineBreak()
     QCOMPARE(Shown(w.Form().lblzaehler->Caption()), QString::number(text.size()));
     // A screen reader gets the whole text, its line breaks as the memo shows them.
     const QString read = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QAccessibleInterface* const reader = QAccessible::queryAccessibleInterface(&memo);
+    QAccessibleInterface* const reader = QAccessible::queryAccessibleInterface(WidgetOf(&memo));
     QCOMPARE(reader->text(QAccessible::Value), read);
     QAccessibleTextInterface* const textReader = reader->textInterface();
     QCOMPARE(textReader->characterCount(), read.size());

@@ -6,13 +6,14 @@
 #include "alphabet/decimal_alphabet.h"
 #include "platform/cp1252.h"
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
+#include "controls/tbutton.h"
+#include "controls/tedit.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,16 +93,17 @@ const std::array<QString, 4> LineBreaks{QStringLiteral("\n"), QStringLiteral("\r
 
 RandomUser::RandomUser(TForm1& form, std::uint64_t seed)
     : form_(form)
-    , window_(form.windowHandle())
+    , window_(WidgetOf(&form)->windowHandle())
     , engine_(seed)
-    , walkControls_{form.btn_pqEn, form.btn_Kontakt, form.memo_Klartext, form.btn_Dezimalblock,
-                    form.btn_Teilen, form.btn_Verschlusseln, form.btn_Senden, form.edtD2,
-                    form.btn_Entschlusseln, form.btn_Klartext}
+    , walkControls_{WidgetOf(form.btn_pqEn), WidgetOf(form.btn_Kontakt), WidgetOf(form.memo_Klartext), WidgetOf(form.btn_Dezimalblock),
+                    WidgetOf(form.btn_Teilen), WidgetOf(form.btn_Verschlusseln), WidgetOf(form.btn_Senden), WidgetOf(form.edtD2),
+                    WidgetOf(form.btn_Entschlusseln), WidgetOf(form.btn_Klartext)}
     , cp1252_(AllCp1252Characters())
 {
     stepControls_ = walkControls_;
-    stepControls_.insert(stepControls_.end(), {form.btnNeu, form.mem_Klartext2, form.Edit1, form.Edit2});
-    const QList<QWidget*> children = form.findChildren<QWidget*>();
+    stepControls_.insert(stepControls_.end(),
+                         {WidgetOf(form.btnNeu), WidgetOf(form.mem_Klartext2), WidgetOf(form.Edit1), WidgetOf(form.Edit2)});
+    const QList<QWidget*> children = WidgetOf(&form)->findChildren<QWidget*>();
     everyWidget_.assign(children.begin(), children.end());
 }
 
@@ -160,9 +162,9 @@ UserAction RandomUser::ClickAnywhere()
 
 UserAction RandomUser::ClickPageTab()
 {
-    auto* tabs = form_.PageControl1->findChild<QTabBar*>();
+    auto* tabs = WidgetOf(form_.PageControl1)->findChild<QTabBar*>();
     const int index = Below(tabs->count());
-    const QPoint point = tabs->mapTo(&form_, tabs->tabRect(index).center());
+    const QPoint point = tabs->mapTo(WidgetOf(&form_), tabs->tabRect(index).center());
     QTest::mouseClick(window_, Qt::LeftButton, {}, point);
     return {QStringLiteral("click the tab of page %1").arg(index + 1), 1};
 }
@@ -228,7 +230,7 @@ UserAction RandomUser::PressKey()
 
 UserAction RandomUser::TypeIntoDField()
 {
-    const QPoint point = PointIn(*form_.edtD2);
+    const QPoint point = PointIn(*WidgetOf(form_.edtD2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, point);
     // A pupil types the D that page 1 shows, or a number of their own.
     QString d = Cp1252ToQString(form_.lblD->Caption());
@@ -259,9 +261,9 @@ QPoint RandomUser::PointIn(const QWidget& widget)
 {
     const QRect area = widget.rect();
     const QPoint inside(area.left() + Below(std::max(1, area.width())), area.top() + Below(std::max(1, area.height())));
-    const QPoint point = widget.mapTo(&form_, inside);
+    const QPoint point = widget.mapTo(WidgetOf(&form_), inside);
     // (0, 0) would be taken as the window's centre.
-    return {std::clamp(point.x(), 1, form_.width() - 1), std::clamp(point.y(), 1, form_.height() - 1)};
+    return {std::clamp(point.x(), 1, WidgetOf(&form_)->width() - 1), std::clamp(point.y(), 1, WidgetOf(&form_)->height() - 1)};
 }
 
 QString RandomUser::Describe(const QWidget& widget, QPoint point) const

@@ -20,12 +20,13 @@
 
 #include "demo/demo_state.h"
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tbutton.h"
+#include "controls/tapplication.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/failure_recorder.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tmemo.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,7 +111,7 @@ public:
         , form_(std::make_unique<TForm1>(random_, demo_))
     {
         TApplication::Instance().Dispatch(form_.get(), form_->OnCreate);
-        form_->show();
+        WidgetOf(form_.get())->show();
         KeepActive();
     }
 
@@ -120,10 +121,10 @@ public:
     // A user clicks into the window before working in it again.
     void KeepActive()
     {
-        if (QApplication::activeWindow() == form_.get())
+        if (QApplication::activeWindow() == WidgetOf(form_.get()))
             return;
-        form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get()))
+        WidgetOf(form_.get())->activateWindow();
+        if (!QTest::qWaitForWindowActive(WidgetOf(form_.get())))
             qWarning("the window did not become active");
     }
 
@@ -160,7 +161,7 @@ public:
         const TForm1& form = window_.Form();
         window_.KeepActive();
         const std::string memoBefore = form.memo_Klartext->Text();
-        const bool memoHadFocus = QApplication::focusWidget() == form.memo_Klartext;
+        const bool memoHadFocus = QApplication::focusWidget() == WidgetOf(form.memo_Klartext);
 
         // A context menu stays open until the user closes it or picks an entry.
         const QString dismissed = dismisser_.Dismiss();
@@ -184,7 +185,7 @@ public:
 
         // The memo's text changes only by the user's hand in it or by the reset.
         const std::string memo = form.memo_Klartext->Text();
-        const bool memoInFocus = QApplication::focusWidget() == form.memo_Klartext;
+        const bool memoInFocus = QApplication::focusWidget() == WidgetOf(form.memo_Klartext);
         if (memo != memoBefore && !memoHadFocus && !memoInFocus && !(memo.empty() && state == StartState()))
             broken << QStringLiteral("the memo's text changed from '%1' to '%2' without the user")
                           .arg(Cp1252ToQString(memoBefore), Cp1252ToQString(memo));
@@ -269,8 +270,8 @@ void RandomUserTest::acceleratorRunsItsStepBeforeTheNextInput()
 {
     WindowOfARun window(1);
     TForm1& form = window.Form();
-    QWindow* const handle = form.windowHandle();
-    QTest::mouseClick(handle, Qt::LeftButton, {}, form.btn_pqEn->mapTo(&form, form.btn_pqEn->rect().center()));
+    QWindow* const handle = WidgetOf(&form)->windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, WidgetOf(form.btn_pqEn)->mapTo(WidgetOf(&form), WidgetOf(form.btn_pqEn)->rect().center()));
     QCOMPARE(StepStateOf(form), Apply(StepRules().front(), StartState()));
     QTest::keyClick(handle, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(StepStateOf(form), StartState());

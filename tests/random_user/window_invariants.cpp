@@ -3,14 +3,15 @@
 
 #include "demo/demo_state.h"
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/tstatictext.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tbutton.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tstatictext.h"
+#include "controls/ttabsheet.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 
@@ -171,7 +172,7 @@ StepPage PageOf(const TForm1& form)
 QStringList BrokenInvariants(const TForm1& f, const DemoState& demo)
 {
     Findings findings;
-    findings.Expect(f.isVisible(), QStringLiteral("the window is gone"));
+    findings.Expect(WidgetOf(&f)->isVisible(), QStringLiteral("the window is gone"));
     findings.Expect(QApplication::activeModalWidget() == nullptr, QStringLiteral("a modal window stays open"));
 
     const StepState state = StepStateOf(f);

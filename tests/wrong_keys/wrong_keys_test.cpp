@@ -7,10 +7,11 @@
 #include "alphabet/decimal_alphabet.h"
 #include "demo/tests/window_under_test.h"
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QTest>
 
@@ -119,22 +120,22 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
     for (int d = firstD; d < firstD + DsPerRow; ++d) {
         // The sender's side is the same for every D: its buttons are clicked
         // without mouse events, so that ten thousand walk-throughs stay quick.
-        f.btnNeu->click();
+        WidgetOf(f.btnNeu)->click();
         w.Random().Script({Index23, Index29, E});
-        f.btn_pqEn->click();
+        WidgetOf(f.btn_pqEn)->click();
         f.memo_Klartext->SetText(message);
         for (TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
-            step->click();
+            WidgetOf(step)->click();
         // The receiver types D, which needs two digits at least: below 10 with a leading zero.
         w.TypeD(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-        w.Click(f.btn_Entschlusseln);
+        w.Click(WidgetOf(f.btn_Entschlusseln));
 
         const Outcome expected = Predict(cipher, d);
         const qsizetype failuresBefore = w.Failures().size();
         Outcome seen{Shown(f.lblDechiffre->Caption()), {}, 0};
         // Pressed again after each failure, as a user would, until the text is there.
         for (int press = 0; press <= expected.failedPresses && f.btn_Klartext->Enabled(); ++press)
-            w.Click(f.btn_Klartext);
+            w.Click(WidgetOf(f.btn_Klartext));
         seen.text = Shown(f.mem_Klartext2->Text());
         seen.failedPresses = static_cast<int>(w.Failures().size() - failuresBefore);
         const bool failuresAreEmptyPieces = std::all_of(w.Failures().begin() + failuresBefore, w.Failures().end(),

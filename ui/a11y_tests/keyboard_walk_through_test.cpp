@@ -5,14 +5,15 @@
 #include "screen_reader.h"
 
 #include "demo/tests/window_under_test.h"
-#include "platform/widgets/tbutton.h"
+#include "controls/tbutton.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/tstatictext.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tstatictext.h"
+#include "controls/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 #include <QTest>
@@ -67,17 +68,17 @@ void KeyboardWalkThroughTest::cleanup()
 
 void KeyboardWalkThroughTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(KeyTarget(&window_->Form()), key, modifiers);
+    QTest::keyClick(KeyTarget(WidgetOf(&window_->Form())), key, modifiers);
 }
 
 void KeyboardWalkThroughTest::Type(const QString& text)
 {
-    QTest::keyClicks(KeyTarget(&window_->Form()), text);
+    QTest::keyClicks(KeyTarget(WidgetOf(&window_->Form())), text);
 }
 
 void KeyboardWalkThroughTest::TabAndPress(QWidget* control, Qt::Key key)
 {
-    const QStringList passed = TabTo(&window_->Form(), control, MostTabPresses);
+    const QStringList passed = TabTo(WidgetOf(&window_->Form()), control, MostTabPresses);
     QVERIFY2(QApplication::focusWidget() == control,
              qPrintable(QStringLiteral("Tab did not reach %1, passed: %2")
                             .arg(control->objectName(), passed.join(u' '))));
@@ -90,52 +91,52 @@ void KeyboardWalkThroughTest::WalkToTheDecodedText()
     const auto reads = [](QObject* control, const QString& expected) {
         QCOMPARE(ReadName(control), expected);
     };
-    reads(f.lblp, QStringLiteral("p: leer"));
-    reads(f.lblD, QStringLiteral("D: leer"));
+    reads(WidgetOf(f.lblp), QStringLiteral("p: leer"));
+    reads(WidgetOf(f.lblD), QStringLiteral("D: leer"));
 
-    TabAndPress(f.btn_pqEn, Qt::Key_Space);
-    reads(f.lblp, QStringLiteral("p: 23"));
-    reads(f.lblq, QStringLiteral("q: 29"));
-    reads(f.lbln, QStringLiteral("n: 667"));
-    reads(f.lblE, QStringLiteral("E: 13"));
-    reads(f.lblD, QStringLiteral("D: 237"));
+    TabAndPress(WidgetOf(f.btn_pqEn), Qt::Key_Space);
+    reads(WidgetOf(f.lblp), QStringLiteral("p: 23"));
+    reads(WidgetOf(f.lblq), QStringLiteral("q: 29"));
+    reads(WidgetOf(f.lbln), QStringLiteral("n: 667"));
+    reads(WidgetOf(f.lblE), QStringLiteral("E: 13"));
+    reads(WidgetOf(f.lblD), QStringLiteral("D: 237"));
 
-    TabAndPress(f.btn_Kontakt, Qt::Key_Return);
+    TabAndPress(WidgetOf(f.btn_Kontakt), Qt::Key_Return);
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Absender);
-    QCOMPARE(QApplication::focusWidget(), f.memo_Klartext);
-    reads(f.memo_Klartext, QStringLiteral("Klartext"));
-    reads(f.lblzaehler, QStringLiteral("Zeichenzahl: leer"));
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(f.memo_Klartext));
+    reads(WidgetOf(f.memo_Klartext), QStringLiteral("Klartext"));
+    reads(WidgetOf(f.lblzaehler), QStringLiteral("Zeichenzahl: leer"));
 
     Type(QStringLiteral("Hallo Welt!"));
-    reads(f.lblzaehler, QStringLiteral("Zeichenzahl: 11"));
-    QCOMPARE(ReadValue(f.memo_Klartext), QStringLiteral("Hallo Welt!"));
+    reads(WidgetOf(f.lblzaehler), QStringLiteral("Zeichenzahl: 11"));
+    QCOMPARE(ReadValue(WidgetOf(f.memo_Klartext)), QStringLiteral("Hallo Welt!"));
 
-    TabAndPress(f.btn_Dezimalblock, Qt::Key_Space);
-    reads(f.lblCode, QStringLiteral("Dezimalkette: 4310212124725814212987"));
-    reads(f.lblBlock, QStringLiteral("Blöcke B: leer"));
+    TabAndPress(WidgetOf(f.btn_Dezimalblock), Qt::Key_Space);
+    reads(WidgetOf(f.lblCode), QStringLiteral("Dezimalkette: 4310212124725814212987"));
+    reads(WidgetOf(f.lblBlock), QStringLiteral("Blöcke B: leer"));
 
-    TabAndPress(f.btn_Teilen, Qt::Key_Space);
-    reads(f.lblBlock, QStringLiteral("Blöcke B: ") + Blocks);
+    TabAndPress(WidgetOf(f.btn_Teilen), Qt::Key_Space);
+    reads(WidgetOf(f.lblBlock), QStringLiteral("Blöcke B: ") + Blocks);
 
-    TabAndPress(f.btn_Verschlusseln, Qt::Key_Space);
-    reads(f.lblCiffre, QStringLiteral("Chiffre C: ") + Cipher);
+    TabAndPress(WidgetOf(f.btn_Verschlusseln), Qt::Key_Space);
+    reads(WidgetOf(f.lblCiffre), QStringLiteral("Chiffre C: ") + Cipher);
 
-    TabAndPress(f.btn_Senden, Qt::Key_Return);
+    TabAndPress(WidgetOf(f.btn_Senden), Qt::Key_Return);
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger2);
-    reads(f.stx_Blocke, QStringLiteral("empfangene Chiffre: ") + Cipher);
+    reads(WidgetOf(f.stx_Blocke), QStringLiteral("empfangene Chiffre: ") + Cipher);
 
-    const QStringList passed = TabTo(&f, f.edtD2, MostTabPresses);
-    QVERIFY2(QApplication::focusWidget() == f.edtD2, qPrintable(passed.join(u' ')));
-    reads(f.edtD2, QStringLiteral("Privater Schlüssel D"));
+    const QStringList passed = TabTo(WidgetOf(&f), WidgetOf(f.edtD2), MostTabPresses);
+    QVERIFY2(QApplication::focusWidget() == WidgetOf(f.edtD2), qPrintable(passed.join(u' ')));
+    reads(WidgetOf(f.edtD2), QStringLiteral("Privater Schlüssel D"));
     Type(QStringLiteral("237"));
-    QCOMPARE(ReadValue(f.edtD2).trimmed(), QStringLiteral("237"));
+    QCOMPARE(ReadValue(WidgetOf(f.edtD2)).trimmed(), QStringLiteral("237"));
 
-    TabAndPress(f.btn_Entschlusseln, Qt::Key_Space);
-    reads(f.lblDechiffre, QStringLiteral("dechiffrierte Blöcke: ") + Blocks);
+    TabAndPress(WidgetOf(f.btn_Entschlusseln), Qt::Key_Space);
+    reads(WidgetOf(f.lblDechiffre), QStringLiteral("dechiffrierte Blöcke: ") + Blocks);
 
-    TabAndPress(f.btn_Klartext, Qt::Key_Return);
-    reads(f.mem_Klartext2, QStringLiteral("entschlüsselter Klartext"));
-    QCOMPARE(ReadValue(f.mem_Klartext2), QStringLiteral("Hallo Welt!"));
+    TabAndPress(WidgetOf(f.btn_Klartext), Qt::Key_Return);
+    reads(WidgetOf(f.mem_Klartext2), QStringLiteral("entschlüsselter Klartext"));
+    QCOMPARE(ReadValue(WidgetOf(f.mem_Klartext2)), QStringLiteral("Hallo Welt!"));
 }
 
 void KeyboardWalkThroughTest::halloWeltByKeysReadsEveryValue()
@@ -151,11 +152,11 @@ void KeyboardWalkThroughTest::pagesChangeByKeysAndNewResetsTheReading()
     TForm1& f = window_->Form();
 
     // From the window, where the last step left the focus, back onto the page.
-    const QStringList passed = TabTo(&f, f.mem_Klartext2, MostTabPresses);
-    QVERIFY2(QApplication::focusWidget() == f.mem_Klartext2, qPrintable(passed.join(u' ')));
+    const QStringList passed = TabTo(WidgetOf(&f), WidgetOf(f.mem_Klartext2), MostTabPresses);
+    QVERIFY2(QApplication::focusWidget() == WidgetOf(f.mem_Klartext2), qPrintable(passed.join(u' ')));
     Press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Extra);
-    QCOMPARE(ReadName(f.PageControl1->ActivePage()), QStringLiteral("Extra"));
+    QCOMPARE(ReadName(WidgetOf(f.PageControl1->ActivePage())), QStringLiteral("Extra"));
     Press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->ActivePage(), f.tab_Empfanger1);
     Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -173,13 +174,13 @@ void KeyboardWalkThroughTest::pagesChangeByKeysAndNewResetsTheReading()
     QVERIFY(QTest::qWaitFor([&] { return f.PageControl1->ActivePage() == f.tab_Empfanger1; }));
     for (TLabel* label : {f.lblp, f.lblq, f.lbln, f.lblE, f.lblD, f.lblzaehler, f.lblCode,
                           f.lblBlock, f.lblCiffre, f.lblDechiffre})
-        QVERIFY2(ReadName(label).endsWith(QStringLiteral(": leer")), qPrintable(ReadName(label)));
-    QCOMPARE(ReadName(f.stx_Blocke), QStringLiteral("empfangene Chiffre: leer"));
+        QVERIFY2(ReadName(WidgetOf(label)).endsWith(QStringLiteral(": leer")), qPrintable(ReadName(WidgetOf(label))));
+    QCOMPARE(ReadName(WidgetOf(f.stx_Blocke)), QStringLiteral("empfangene Chiffre: leer"));
 
     // A second walk-through by keys from the reset.
     window_->Random().Script({Index23, Index29, 13});
-    TabAndPress(f.btn_pqEn, Qt::Key_Space);
-    QCOMPARE(ReadName(f.lblD), QStringLiteral("D: 237"));
+    TabAndPress(WidgetOf(f.btn_pqEn), Qt::Key_Space);
+    QCOMPARE(ReadName(WidgetOf(f.lblD)), QStringLiteral("D: 237"));
 }
 
 int main(int argc, char** argv)

@@ -6,12 +6,14 @@
 
 #include "demo/tests/window_under_test.h"
 #include "platform/widgets/failure_box.h"
+#include "platform/widgets/tests/control_tree.h"
 #include "platform/widgets/tests/widget_test_main.h"
-#include "platform/widgets/tcontrol.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tcontrol.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -92,7 +94,7 @@ void NamesAndTabOrderTest::everyControlIsReadByItsGermanName()
     QFETCH(QString, name);
 
     WindowUnderTest window;
-    QWidget* const widget = window.Form().findChild<QWidget*>(control);
+    QWidget* const widget = WidgetOf(&window.Form())->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(ReadName(widget), name);
 }
@@ -103,13 +105,13 @@ void NamesAndTabOrderTest::noControlIsReadEmptyOrByItsGroupsName()
 {
     WindowUnderTest window;
     TForm1& f = window.Form();
-    for (TLabel* label : f.findChildren<TLabel*>())
+    for (TLabel* label : LabelsIn(f))
         label->SetVisible(true);
     f.mem_Klartext2->SetVisible(true);
     QStringList faults;
-    for (QWidget* widget : f.findChildren<QWidget*>()) {
+    for (QWidget* widget : WidgetOf(&f)->findChildren<QWidget*>()) {
         // The page control is read through its tabs.
-        if (TControl::Of(widget) == nullptr || widget == f.PageControl1)
+        if (dynamic_cast<const ControlWidget*>(widget) == nullptr || widget == WidgetOf(f.PageControl1))
             continue;
         const QString name = ReadName(widget);
         const auto* group = qobject_cast<const QGroupBox*>(widget->parentWidget());
@@ -143,17 +145,17 @@ void NamesAndTabOrderTest::tabVisitsThePageInOrder()
     WindowUnderTest window;
     TForm1& f = window.Form();
     f.PageControl1->SetActivePage(f.PageControl1->Page(page));
-    for (QWidget* widget : f.findChildren<QWidget*>()) {
-        if (TControl* const control = TControl::Of(widget))
+    for (QWidget* widget : WidgetOf(&f)->findChildren<QWidget*>()) {
+        if (TControl* const control = ControlWidget::ControlOf(widget))
             control->SetEnabled(true);
     }
     f.mem_Klartext2->SetVisible(true);
-    auto* const tabs = f.PageControl1->findChild<QTabBar*>();
+    auto* const tabs = WidgetOf(f.PageControl1)->findChild<QTabBar*>();
     tabs->setFocus(Qt::TabFocusReason);
 
     QStringList visited;
     for (int press = 0; press < MostTabPresses; ++press) {
-        QTest::keyClick(KeyTarget(&f), Qt::Key_Tab);
+        QTest::keyClick(KeyTarget(WidgetOf(&f)), Qt::Key_Tab);
         if (QApplication::focusWidget() == tabs)
             break;
         visited << FocusName();
@@ -187,7 +189,7 @@ void NamesAndTabOrderTest::failureBoxIsReadWithItsMessage()
         }
         box->accept();
     });
-    ShowFailureBox(title, message);
+    ShowFailureBox(title.toStdString(), message.toStdString());
 
     QCOMPARE(role, QStringLiteral("alert"));
     QCOMPARE(name, title);

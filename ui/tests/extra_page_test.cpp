@@ -3,16 +3,17 @@
 
 #include "look_window.h"
 
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tapplication.h"
+#include "controls/tbutton.h"
+#include "controls/tedit.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 #include "platform/widgets/wrapped_caption.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,7 +49,7 @@ QImage ExtraPageTest::ExtraPage()
     form.PageControl1->SetActivePage(form.tab_Extra);
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
-    const QImage image = form.tab_Extra->grab().toImage();
+    const QImage image = WidgetOf(form.tab_Extra)->grab().toImage();
     form.PageControl1->SetActivePage(front);
     return image;
 }
@@ -64,23 +65,23 @@ void ExtraPageTest::looksTheSameThroughAWalkThrough()
     TForm1& form = window_->Form();
     const QImage atStart = ExtraPage();
 
-    Click(*form.btn_pqEn);
-    Click(*form.btn_Kontakt);
-    QTest::keyClicks(form.memo_Klartext, QStringLiteral("Hallo Welt!"));
-    Click(*form.btn_Dezimalblock);
-    Click(*form.btn_Teilen);
-    Click(*form.btn_Verschlusseln);
+    Click(*WidgetOf(form.btn_pqEn));
+    Click(*WidgetOf(form.btn_Kontakt));
+    QTest::keyClicks(WidgetOf(form.memo_Klartext), QStringLiteral("Hallo Welt!"));
+    Click(*WidgetOf(form.btn_Dezimalblock));
+    Click(*WidgetOf(form.btn_Teilen));
+    Click(*WidgetOf(form.btn_Verschlusseln));
     QCOMPARE(ExtraPage(), atStart);
 
-    Click(*form.btn_Senden);
-    Click(*form.edtD2);
-    QTest::keyClicks(form.edtD2, QString::fromStdString(form.lblD->Caption()));
-    Click(*form.btn_Entschlusseln);
-    Click(*form.btn_Klartext);
+    Click(*WidgetOf(form.btn_Senden));
+    Click(*WidgetOf(form.edtD2));
+    QTest::keyClicks(WidgetOf(form.edtD2), QString::fromStdString(form.lblD->Caption()));
+    Click(*WidgetOf(form.btn_Entschlusseln));
+    Click(*WidgetOf(form.btn_Klartext));
     QCOMPARE(form.mem_Klartext2->Text(), std::string("Hallo Welt!"));
     QCOMPARE(ExtraPage(), atStart);
 
-    Click(*form.btnNeu);
+    Click(*WidgetOf(form.btnNeu));
     QCOMPARE(ExtraPage(), atStart);
 }
 
@@ -89,17 +90,17 @@ void ExtraPageTest::resetLeavesTypedAddresses()
     TForm1& form = window_->Form();
     form.PageControl1->SetActivePage(form.tab_Extra);
     for (TEdit* edit : {form.Edit1, form.Edit2}) {
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("getippt"));
+        WidgetOf(edit)->selectAll();
+        QTest::keyClicks(WidgetOf(edit), QStringLiteral("getippt"));
     }
-    Click(*form.btnNeu);
+    Click(*WidgetOf(form.btnNeu));
     QCOMPARE(form.Edit1->Text(), std::string("getippt"));
     QCOMPARE(form.Edit2->Text(), std::string("getippt"));
 }
 
 void ExtraPageTest::showsOneAmpersand()
 {
-    QVERIFY(window_->Label("Label55").Layout().ShownText().contains(
+    QVERIFY(WidgetOf(&window_->Label("Label55"))->Layout().ShownText().contains(
         QStringLiteral("Algorithmus & Primfaktorzerlegung")));
 }
 

@@ -4,6 +4,7 @@
 #include "demo/demo_state.h"
 #include "platform/random_source.h"
 
+
 class TForm1;
 class TLabel;
 

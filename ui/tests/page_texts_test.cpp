@@ -4,13 +4,15 @@
 
 #include "label_ink.h"
 #include "look_window.h"
+#include "platform/widgets/tests/control_tree.h"
 
-#include "platform/widgets/tapplication.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tapplication.h"
+#include "controls/tlabel.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 #include "platform/widgets/wrapped_caption.h"
 #include "ui/tform1.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -58,7 +60,7 @@ private slots:
 private:
     // Brings each page to the front, where it is laid out as the user sees
     // it, and checks it there.
-    void ForEachPageInFront(const std::function<void(const QWidget& page)>& check);
+    void ForEachPageInFront(const std::function<void(const TControl& page)>& check);
     static void CheckNoLabelHidden(const QWidget& parent);
 
     std::unique_ptr<LookWindow> window_;
@@ -68,7 +70,7 @@ void PageTextsTest::initTestCase()
 {
     window_ = std::make_unique<LookWindow>();
     // Every heading and note as after a walk-through: all of them shown.
-    for (TLabel* label : window_->Form().findChildren<TLabel*>())
+    for (TLabel* label : LabelsIn(window_->Form()))
         label->SetVisible(true);
 }
 
@@ -76,20 +78,20 @@ void PageTextsTest::initTestCase()
 // line); no label reaches out of its parent.
 void PageTextsTest::everyTextFitsItsBox()
 {
-    ForEachPageInFront([](const QWidget& page) {
-        for (TLabel* label : page.findChildren<TLabel*>()) {
-            const QSizeF text = label->Layout().Size();
-            const QString name = NameOf(*label);
-            QVERIFY2(text.height() <= label->height(),
+    ForEachPageInFront([](const TControl& page) {
+        for (TLabel* label : LabelsIn(page)) {
+            const QSizeF text = WidgetOf(label)->Layout().Size();
+            const QString name = NameOf(*WidgetOf(label));
+            QVERIFY2(text.height() <= WidgetOf(label)->height(),
                      qPrintable(name + QStringLiteral(": the text needs more lines than the box holds")));
             if (!label->WordWrap())
-                QVERIFY2(text.width() <= label->width(),
+                QVERIFY2(text.width() <= WidgetOf(label)->width(),
                          qPrintable(name + QStringLiteral(": the line is wider than the box")));
-            const QWidget& parent = *label->parentWidget();
-            QVERIFY2(parent.rect().contains(label->geometry()),
+            const QWidget& parent = *WidgetOf(label)->parentWidget();
+            QVERIFY2(parent.rect().contains(WidgetOf(label)->geometry()),
                      qPrintable(name + QStringLiteral(" reaches out of its parent: %1 %2 %3 %4 in %5 x %6")
-                                    .arg(label->x()).arg(label->y()).arg(label->width())
-                                    .arg(label->height()).arg(parent.width()).arg(parent.height())));
+                                    .arg(WidgetOf(label)->x()).arg(WidgetOf(label)->y()).arg(WidgetOf(label)->width())
+                                    .arg(WidgetOf(label)->height()).arg(parent.width()).arg(parent.height())));
         }
     });
 }
@@ -98,10 +100,10 @@ void PageTextsTest::everyTextFitsItsBox()
 // it, unless it shows the very same text there in another colour.
 void PageTextsTest::noLabelHidesTheTextOfAnother()
 {
-    ForEachPageInFront([](const QWidget& page) {
+    ForEachPageInFront([](const TControl& page) {
         QSet<QWidget*> parents;
-        for (TLabel* label : page.findChildren<TLabel*>())
-            parents.insert(label->parentWidget());
+        for (TLabel* label : LabelsIn(page))
+            parents.insert(WidgetOf(label)->parentWidget());
         for (const QWidget* parent : parents)
             CheckNoLabelHidden(*parent);
     });
@@ -111,25 +113,25 @@ void PageTextsTest::CheckNoLabelHidden(const QWidget& parent)
 {
     const QList<QWidget*> siblings = ShownSiblings(parent);
     for (qsizetype lower = 0; lower < siblings.size(); ++lower) {
-        auto* label = qobject_cast<TLabel*>(siblings[lower]);
+        TLabel* const label = LabelShownBy(siblings[lower]);
         if (label == nullptr)
             continue;
-        const LabelInk ink(*label);
-        const QColor colour = label->palette().color(label->foregroundRole());
+        const LabelInk ink(*WidgetOf(label));
+        const QColor colour = WidgetOf(label)->palette().color(WidgetOf(label)->foregroundRole());
         for (qsizetype upper = lower + 1; upper < siblings.size(); ++upper) {
             QWidget& over = *siblings[upper];
-            const QRect covered = (label->geometry() & over.geometry()).translated(-label->pos());
+            const QRect covered = (WidgetOf(label)->geometry() & over.geometry()).translated(-WidgetOf(label)->pos());
             if (covered.isEmpty() || !ink.HasInk(covered))
                 continue;
-            const bool sameText = qobject_cast<TLabel*>(&over) != nullptr
-                && ink.SameAs(LabelInk::InColour(over, colour), covered, label->pos() - over.pos());
+            const bool sameText = LabelShownBy(&over) != nullptr
+                && ink.SameAs(LabelInk::InColour(over, colour), covered, WidgetOf(label)->pos() - over.pos());
             QVERIFY2(sameText,
-                     qPrintable(NameOf(over) + QStringLiteral(" hides text of ") + NameOf(*label)));
+                     qPrintable(NameOf(over) + QStringLiteral(" hides text of ") + NameOf(*WidgetOf(label))));
         }
     }
 }
 
-void PageTextsTest::ForEachPageInFront(const std::function<void(const QWidget& page)>& check)
+void PageTextsTest::ForEachPageInFront(const std::function<void(const TControl& page)>& check)
 {
     TPageControl& pageControl = *window_->Form().PageControl1;
     for (int index = 0; index < pageControl.PageCount(); ++index) {
@@ -160,17 +162,17 @@ void PageTextsTest::widestValuesEndBeforeTheirNeighbours()
     TLabel& shown = window_->Label(qPrintable(label));
     const std::string before = shown.Caption();
     shown.SetCaption(value.toStdString());
-    const QRect box = shown.geometry();
-    const int textEnd = box.x() + static_cast<int>(std::ceil(shown.Layout().Size().width()));
+    const QRect box = WidgetOf(&shown)->geometry();
+    const int textEnd = box.x() + static_cast<int>(std::ceil(WidgetOf(&shown)->Layout().Size().width()));
     shown.SetCaption(before);
 
     QVERIFY2(textEnd <= box.x() + box.width(),
              qPrintable(QStringLiteral("%1 ends at %2, its box at %3").arg(value).arg(textEnd)
                             .arg(box.x() + box.width())));
     if (!neighbour.isEmpty())
-        QCOMPARE_LT(box.x() + box.width(), window_->Label(qPrintable(neighbour)).x());
+        QCOMPARE_LT(box.x() + box.width(), WidgetOf(&window_->Label(qPrintable(neighbour)))->x());
     else
-        QVERIFY(shown.parentWidget()->contentsRect().contains(box));
+        QVERIFY(WidgetOf(&shown)->parentWidget()->contentsRect().contains(box));
 }
 
 void PageTextsTest::piecesStandOverTheirBlanks_data()
@@ -205,21 +207,21 @@ void PageTextsTest::piecesStandOverTheirBlanks()
     QFETCH(int, shift);
     const TLabel& lineLabel = window_->Label(qPrintable(line));
     const TLabel& pieceLabel = window_->Label(qPrintable(piece));
-    const QString text = lineLabel.Layout().ShownText();
+    const QString text = WidgetOf(&lineLabel)->Layout().ShownText();
     QVERIFY(text.startsWith(before));
     qsizetype blanksEnd = before.size();
     while (blanksEnd < text.size() && text.at(blanksEnd) == u' ')
         ++blanksEnd;
     QVERIFY(blanksEnd > before.size());
 
-    const QFontMetrics metrics(lineLabel.font());
-    const int blanksLeft = lineLabel.x() + metrics.horizontalAdvance(before);
-    const int blanksRight = lineLabel.x() + metrics.horizontalAdvance(text.left(blanksEnd));
-    QCOMPARE(pieceLabel.y(), lineLabel.y() + shift);
-    QCOMPARE_GE(pieceLabel.x(), blanksLeft);
-    QCOMPARE_LE(pieceLabel.x() + pieceLabel.width(), blanksRight);
+    const QFontMetrics metrics(WidgetOf(&lineLabel)->font());
+    const int blanksLeft = WidgetOf(&lineLabel)->x() + metrics.horizontalAdvance(before);
+    const int blanksRight = WidgetOf(&lineLabel)->x() + metrics.horizontalAdvance(text.left(blanksEnd));
+    QCOMPARE(WidgetOf(&pieceLabel)->y(), WidgetOf(&lineLabel)->y() + shift);
+    QCOMPARE_GE(WidgetOf(&pieceLabel)->x(), blanksLeft);
+    QCOMPARE_LE(WidgetOf(&pieceLabel)->x() + WidgetOf(&pieceLabel)->width(), blanksRight);
     if (shift > 0)
-        QCOMPARE_LE(pieceLabel.x(), blanksLeft + 1);
+        QCOMPARE_LE(WidgetOf(&pieceLabel)->x(), blanksLeft + 1);
 }
 
 void PageTextsTest::colouredWordsCoverTheirWords_data()
@@ -237,15 +239,15 @@ void PageTextsTest::colouredWordsCoverTheirWords()
     QFETCH(QString, word);
     TLabel& lineLabel = window_->Label(qPrintable(line));
     TLabel& wordLabel = window_->Label(qPrintable(word));
-    QVERIFY(wordLabel.palette().color(wordLabel.foregroundRole())
-            != lineLabel.palette().color(lineLabel.foregroundRole()));
-    const QRect covered = (lineLabel.geometry() & wordLabel.geometry()).translated(-lineLabel.pos());
-    QCOMPARE(covered.size(), wordLabel.size());
-    const LabelInk ink(lineLabel);
+    QVERIFY(WidgetOf(&wordLabel)->palette().color(WidgetOf(&wordLabel)->foregroundRole())
+            != WidgetOf(&lineLabel)->palette().color(WidgetOf(&lineLabel)->foregroundRole()));
+    const QRect covered = (WidgetOf(&lineLabel)->geometry() & WidgetOf(&wordLabel)->geometry()).translated(-WidgetOf(&lineLabel)->pos());
+    QCOMPARE(covered.size(), WidgetOf(&wordLabel)->size());
+    const LabelInk ink(*WidgetOf(&lineLabel));
     QVERIFY(ink.HasInk(covered));
     const LabelInk recoloured =
-        LabelInk::InColour(wordLabel, lineLabel.palette().color(lineLabel.foregroundRole()));
-    QVERIFY(ink.SameAs(recoloured, covered, lineLabel.pos() - wordLabel.pos()));
+        LabelInk::InColour(*WidgetOf(&wordLabel), WidgetOf(&lineLabel)->palette().color(WidgetOf(&lineLabel)->foregroundRole()));
+    QVERIFY(ink.SameAs(recoloured, covered, WidgetOf(&lineLabel)->pos() - WidgetOf(&wordLabel)->pos()));
 }
 
 int main(int argc, char** argv)

@@ -5,7 +5,9 @@
 #include "platform/conversion_failure.h"
 #include "controls/control_failures.h"
 #include "controls/failure_box_content.h"
-#include "platform/widgets/tform.h"
+#include "controls/tbutton.h"
+#include "controls/tform.h"
+#include "platform/widgets/widget_of.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,7 +70,7 @@ void ApplicationTest::dispatchShowsFailure()
 
     QVERIFY(!afterFailure);
     QCOMPARE(failures.Texts(), QStringList{text});
-    QCOMPARE(failures.Titles(), QStringList{TApplication::Instance().Title()});
+    QCOMPARE(failures.Titles(), QStringList{QString::fromStdString(TApplication::Instance().Title())});
 }
 
 void ApplicationTest::realFailureBox()
@@ -90,7 +92,7 @@ void ApplicationTest::realFailureBox()
     TApplication::Instance().Dispatch(nullptr, [](TObject*) { throw ConversionFailure("x"); });
 
     QCOMPARE(title, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
-    QCOMPARE(title, TApplication::Instance().Title());
+    QCOMPARE(title, QString::fromStdString(TApplication::Instance().Title()));
     QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
@@ -103,16 +105,16 @@ void ApplicationTest::createFormRunsOnCreateOnce()
     class BuiltForm : public TForm {
     public:
         BuiltForm()
-            : child(new QWidget(this))
+            : child(new TButton(this))
         {
             OnCreate = [this](TObject*) {
                 ++created;
                 childExisted = child != nullptr;
-                shownBefore = isVisible();
+                shownBefore = WidgetOf(this)->isVisible();
             };
         }
-        // cppcheck-suppress unsafeClassCanLeak ; the form owns the child as its Qt parent
-        QWidget* child;
+        // cppcheck-suppress unsafeClassCanLeak ; the form owns the controls built inside it
+        TButton* child;
         int created = 0;
         bool childExisted = false;
         bool shownBefore = true;
@@ -150,7 +152,7 @@ void ApplicationTest::closingTheMainWindowEndsRun()
 
     QCOMPARE(result, 0);
     QVERIFY(closed != nullptr);
-    QVERIFY(dynamic_cast<TForm*>(closed) != nullptr);
+    QVERIFY(dynamic_cast<TForm*>(ControlWidget::ControlOf(closed)) != nullptr);
     QVERIFY(!closed->isVisible());
 }
 

@@ -2,7 +2,8 @@
 #include "test_form.h"
 #include "widget_test_main.h"
 
-#include "platform/widgets/tbutton.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tbutton.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,22 +53,22 @@ void ButtonTest::onClick()
         ++clicks;
         sender = from;
     };
-    button.setFocus(Qt::OtherFocusReason);
+    WidgetOf(&button)->setFocus(Qt::OtherFocusReason);
     button.SetEnabled(enabled);
 
     switch (trigger) {
     case Trigger::MouseClick:
-        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(&button), Qt::LeftButton);
         break;
     case Trigger::Space:
-        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(WidgetOf(&button), Qt::Key_Space);
         break;
     case Trigger::Enter:
-        QTest::keyClick(&button, Qt::Key_Return);
+        QTest::keyClick(WidgetOf(&button), Qt::Key_Return);
         break;
     case Trigger::Accelerator:
-        form.FirstButton->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+        WidgetOf(form.FirstButton)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(WidgetOf(&form), Qt::Key_N, Qt::AltModifier);
         break;
     }
 

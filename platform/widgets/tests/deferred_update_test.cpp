@@ -4,9 +4,11 @@
 
 #include "platform/failure.h"
 #include "platform/widgets/failure_box.h"
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tstatictext.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tform.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tstatictext.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -42,16 +44,16 @@ void RunHandler(const std::function<void()>& handler)
 
 void DeferredUpdateTest::labelsShowTheLastCaptionWhenTheHandlerEnds()
 {
-    QWidget parent;
+    TForm parent;
     TLabel value(&parent);
-    value.SetMeaning(QStringLiteral("p"));
+    value.SetMeaning("p");
     TStaticText list(&parent);
-    list.setGeometry(0, 20, 313, 129);
-    list.SetMeaning(QStringLiteral("Chiffre C"));
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    const QFontMetrics metrics(value.font());
-    const int emptyWidth = value.width();
+    WidgetOf(&list)->setGeometry(0, 20, 313, 129);
+    list.SetMeaning("Chiffre C");
+    WidgetOf(&parent)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&parent)));
+    const QFontMetrics metrics(WidgetOf(&value)->font());
+    const int emptyWidth = WidgetOf(&value)->width();
 
     std::vector<std::string> readBack;
     QStringList namesWhileRunning;
@@ -61,8 +63,8 @@ void DeferredUpdateTest::labelsShowTheLastCaptionWhenTheHandlerEnds()
             value.SetCaption(caption);
             readBack.push_back(value.Caption());
             list.SetCaption(list.Caption() + " " + caption);
-            namesWhileRunning << ReadName(value) << ReadName(list);
-            widthsWhileRunning.push_back(value.width());
+            namesWhileRunning << ReadName(*WidgetOf(&value)) << ReadName(*WidgetOf(&list));
+            widthsWhileRunning.push_back(WidgetOf(&value)->width());
         }
     });
 
@@ -71,24 +73,24 @@ void DeferredUpdateTest::labelsShowTheLastCaptionWhenTheHandlerEnds()
     const QStringList namesBefore{QStringLiteral("p: leer"), QStringLiteral("Chiffre C: leer")};
     QCOMPARE(namesWhileRunning, namesBefore + namesBefore + namesBefore);
     QCOMPARE(widthsWhileRunning, std::vector<int>(3, emptyWidth));
-    QCOMPARE(ReadName(value), QStringLiteral("p: 237"));
-    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: 2 23 237"));
-    QCOMPARE(value.text(), QStringLiteral("237"));
-    QCOMPARE(list.text(), QStringLiteral(" 2 23 237"));
-    QCOMPARE(value.width(), metrics.horizontalAdvance(QStringLiteral("237")));
+    QCOMPARE(ReadName(*WidgetOf(&value)), QStringLiteral("p: 237"));
+    QCOMPARE(ReadName(*WidgetOf(&list)), QStringLiteral("Chiffre C: 2 23 237"));
+    QCOMPARE(WidgetOf(&value)->text(), QStringLiteral("237"));
+    QCOMPARE(WidgetOf(&list)->text(), QStringLiteral(" 2 23 237"));
+    QCOMPARE(WidgetOf(&value)->width(), metrics.horizontalAdvance(QStringLiteral("237")));
 }
 
 void DeferredUpdateTest::memoShowsTheLastTextWhenTheHandlerEnds()
 {
-    TMemo memo;
-    memo.resize(313, 129);
-    memo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    TMemo memo(nullptr);
+    WidgetOf(&memo)->resize(313, 129);
+    WidgetOf(&memo)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&memo)));
     std::vector<std::string> seenByOnChange;
     QStringList shownWhileRunning;
     memo.OnChange = [&](TObject*) {
         seenByOnChange.push_back(memo.Text());
-        shownWhileRunning << memo.toPlainText();
+        shownWhileRunning << WidgetOf(&memo)->toPlainText();
     };
 
     RunHandler([&] {
@@ -102,15 +104,15 @@ void DeferredUpdateTest::memoShowsTheLastTextWhenTheHandlerEnds()
     // Each change ran its handler at once and read its own text back.
     QCOMPARE(seenByOnChange, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc", "ab\r\ncd"}));
     QCOMPARE(shownWhileRunning, QStringList(5, QString()));
-    QCOMPARE(memo.toPlainText(), QStringLiteral("ab\ncd"));
-    QCOMPARE(memo.blockCount(), 2);
+    QCOMPARE(WidgetOf(&memo)->toPlainText(), QStringLiteral("ab\ncd"));
+    QCOMPARE(WidgetOf(&memo)->blockCount(), 2);
     QCOMPARE(memo.Text(), std::string("ab\r\ncd"));
 
     // The user's typing goes on from the shown text.
     seenByOnChange.clear();
     shownWhileRunning.clear();
-    memo.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&memo, "e");
+    WidgetOf(&memo)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(WidgetOf(&memo), "e");
     QCOMPARE(seenByOnChange, std::vector<std::string>{"ab\r\ncde"});
     QCOMPARE(shownWhileRunning, QStringList{QStringLiteral("ab\ncde")});
 }
@@ -131,7 +133,7 @@ void DeferredUpdateTest::memoReadsBackLineBreaksAsItsDocumentGivesThem_data()
 void DeferredUpdateTest::memoReadsBackLineBreaksAsItsDocumentGivesThem()
 {
     QFETCH(std::string, text);
-    TMemo memo;
+    TMemo memo(nullptr);
     std::string readWhileRunning;
 
     RunHandler([&] {
@@ -139,7 +141,7 @@ void DeferredUpdateTest::memoReadsBackLineBreaksAsItsDocumentGivesThem()
         readWhileRunning = memo.Text();
     });
 
-    QCOMPARE(memo.toPlainText(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    QCOMPARE(WidgetOf(&memo)->toPlainText(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     QCOMPARE(readWhileRunning, memo.Text());
 }
 
@@ -155,14 +157,14 @@ void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft_data()
 void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft()
 {
     QFETCH(bool, nested);
-    QWidget parent;
+    TForm parent;
     TLabel value(&parent);
     TMemo memo(&parent);
     QString labelShown;
     QString memoShown;
-    TApplication::Instance().SetFailureDisplay([&](const QString&, const QString&) {
-        labelShown = value.text();
-        memoShown = memo.toPlainText();
+    TApplication::Instance().SetFailureDisplay([&](const std::string&, const std::string&) {
+        labelShown = WidgetOf(&value)->text();
+        memoShown = WidgetOf(&memo)->toPlainText();
     });
 
     const std::function<void()> failing = [&] {
@@ -185,7 +187,7 @@ void DeferredUpdateTest::failureBoxSeesTheStateTheFailureLeft()
 
 void DeferredUpdateTest::controlDestroyedBeforeTheHandlerEnds()
 {
-    QWidget parent;
+    TForm parent;
     TLabel kept(&parent);
 
     RunHandler([&] {
@@ -195,8 +197,9 @@ void DeferredUpdateTest::controlDestroyedBeforeTheHandlerEnds()
         delete dropped;
     });
 
-    QCOMPARE(kept.text(), QStringLiteral("da"));
-    QCOMPARE(parent.findChildren<TLabel*>().size(), 1);
+    QCOMPARE(WidgetOf(&kept)->text(), QStringLiteral("da"));
+    QCOMPARE(parent.Controls().size(), 1U);
+    QCOMPARE(WidgetOf(&parent)->findChildren<QLabel*>().size(), 1);
 }
 
 int main(int argc, char** argv)

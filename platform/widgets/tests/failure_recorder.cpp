@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failure_recorder.h"
 
+#include "controls/tapplication.h"
 #include "platform/widgets/failure_box.h"
-#include "platform/widgets/tapplication.h"
 
 FailureRecorder::FailureRecorder()
 {
-    TApplication::Instance().SetFailureDisplay([this](const QString& title, const QString& text) {
-        titles_.append(title);
-        texts_.append(text);
+    TApplication::Instance().SetFailureDisplay([this](const std::string& title, const std::string& text) {
+        titles_.append(QString::fromStdString(title));
+        texts_.append(QString::fromStdString(text));
     });
 }
 

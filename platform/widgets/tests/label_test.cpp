@@ -2,8 +2,10 @@
 #include "accessible_name.h"
 #include "widget_test_main.h"
 
-#include "platform/widgets/tlabel.h"
-#include "platform/widgets/tstatictext.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tform.h"
+#include "controls/tlabel.h"
+#include "controls/tstatictext.h"
 #include "platform/widgets/wrapped_caption.h"
 
 #include <QFontMetrics>
@@ -50,26 +52,26 @@ void LabelTest::autoSizeTakesTheTextsSize()
     QFETCH(QString, caption);
     QFETCH(QString, measured);
 
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
-    label.resize(200, 100);
+    WidgetOf(&label)->resize(200, 100);
     label.SetCaption("9999");
     label.SetCaption(caption.toStdString());
 
-    const QFontMetrics metrics(label.font());
-    QCOMPARE(label.width(), metrics.horizontalAdvance(measured));
-    QCOMPARE(label.height(), metrics.height());
+    const QFontMetrics metrics(WidgetOf(&label)->font());
+    QCOMPARE(WidgetOf(&label)->width(), metrics.horizontalAdvance(measured));
+    QCOMPARE(WidgetOf(&label)->height(), metrics.height());
 }
 
 void LabelTest::fixedLabelKeepsItsSize()
 {
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
     label.SetAutoSize(false);
-    label.resize(25, 16);
+    WidgetOf(&label)->resize(25, 16);
     label.SetCaption("400 Zeichen");
 
-    QCOMPARE(label.size(), QSize(25, 16));
+    QCOMPARE(WidgetOf(&label)->size(), QSize(25, 16));
     QCOMPARE(label.Caption(), std::string("400 Zeichen"));
 }
 
@@ -88,22 +90,22 @@ void LabelTest::wrappingKeepsEveryLineInsideTheBox()
     QFETCH(QString, caption);
     QFETCH(int, minimumLines);
 
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
     label.SetAutoSize(false);
     label.SetWordWrap(true);
-    label.setGeometry(8, 48, 313, 137);
+    WidgetOf(&label)->setGeometry(8, 48, 313, 137);
     TStaticText staticText(&parent);
-    staticText.setGeometry(8, 24, 313, 129);
+    WidgetOf(&staticText)->setGeometry(8, 24, 313, 129);
 
     for (TCustomLabel* const shown : {static_cast<TCustomLabel*>(&label), static_cast<TCustomLabel*>(&staticText)}) {
         shown->SetCaption(caption.toStdString());
-        const WrappedCaption& layout = shown->Layout();
+        const WrappedCaption& layout = WidgetOf(shown)->Layout();
         QVERIFY(layout.LineCount() >= minimumLines);
-        QVERIFY(layout.Size().width() <= shown->contentsRect().width());
+        QVERIFY(layout.Size().width() <= WidgetOf(shown)->contentsRect().width());
         QCOMPARE(layout.ShownText(), caption);
     }
-    QCOMPARE(label.size(), QSize(313, 137));
+    QCOMPARE(WidgetOf(&label)->size(), QSize(313, 137));
 }
 
 void LabelTest::accelerators_data()
@@ -121,34 +123,34 @@ void LabelTest::accelerators()
     QFETCH(QString, caption);
     QFETCH(QString, shown);
 
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
     label.SetCaption(caption.toLatin1().toStdString());
 
-    QCOMPARE(label.Layout().ShownText(), shown);
-    QCOMPARE(label.text(), shown);
+    QCOMPARE(WidgetOf(&label)->Layout().ShownText(), shown);
+    QCOMPARE(WidgetOf(&label)->text(), shown);
 }
 
 void LabelTest::paintsOpaqueInParentsBackground()
 {
     const QColor buttonFace(212, 208, 200);
-    QWidget parent;
-    parent.resize(100, 40);
-    QPalette palette = parent.palette();
+    TForm parent;
+    WidgetOf(&parent)->resize(100, 40);
+    QPalette palette = WidgetOf(&parent)->palette();
     palette.setColor(QPalette::Window, buttonFace);
-    parent.setPalette(palette);
-    parent.setAutoFillBackground(true);
-    QWidget covered(&parent);
+    WidgetOf(&parent)->setPalette(palette);
+    WidgetOf(&parent)->setAutoFillBackground(true);
+    QWidget covered(WidgetOf(&parent));
     covered.setGeometry(0, 0, 100, 40);
     palette.setColor(QPalette::Window, Qt::red);
     covered.setPalette(palette);
     covered.setAutoFillBackground(true);
     TLabel label(&parent);
     label.SetAutoSize(false);
-    label.setGeometry(10, 10, 60, 20);
+    WidgetOf(&label)->setGeometry(10, 10, 60, 20);
     label.SetCaption("1");
 
-    const QImage image = parent.grab().toImage();
+    const QImage image = WidgetOf(&parent)->grab().toImage();
 
     bool textAtTopLeft = false;
     for (int x = 10; x < 70; ++x) {
@@ -176,12 +178,12 @@ namespace {
 // the label's font, wrapping and width, drawn in its box.
 QImage WholeLayoutPainted(const TCustomLabel& label, const QString& caption, const QWidget& parent)
 {
-    const WrappedCaption whole(caption.toStdString(), label.font(), label.WordWrap(), label.contentsRect().width());
-    QImage expected(label.size(), QImage::Format_ARGB32_Premultiplied);
+    const WrappedCaption whole(caption.toStdString(), WidgetOf(&label)->font(), label.WordWrap(), WidgetOf(&label)->contentsRect().width());
+    QImage expected(WidgetOf(&label)->size(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(parent.palette().color(parent.backgroundRole()));
     QPainter painter(&expected);
-    painter.setPen(label.palette().color(label.foregroundRole()));
-    whole.Draw(painter, label.contentsRect());
+    painter.setPen(WidgetOf(&label)->palette().color(WidgetOf(&label)->foregroundRole()));
+    whole.Draw(painter, WidgetOf(&label)->contentsRect());
     return expected;
 }
 
@@ -192,19 +194,19 @@ QImage WholeLayoutPainted(const TCustomLabel& label, const QString& caption, con
 void LabelTest::longCaptionPaintsAsItsWholeLayout()
 {
     QFETCH(QString, caption);
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
     label.SetAutoSize(false);
     label.SetWordWrap(true);
-    label.setGeometry(8, 48, 313, 137);
+    WidgetOf(&label)->setGeometry(8, 48, 313, 137);
     label.SetCaption(caption.toStdString());
 
-    const QImage painted = label.grab().toImage();
+    const QImage painted = WidgetOf(&label)->grab().toImage();
 
-    const WrappedCaption whole(caption.toStdString(), label.font(), true, label.contentsRect().width());
-    QVERIFY(whole.Size().height() > label.height() + 20);
-    QVERIFY(std::fmod(label.height(), whole.Size().height() / whole.LineCount()) > 4);
-    QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32_Premultiplied), WholeLayoutPainted(label, caption, parent));
+    const WrappedCaption whole(caption.toStdString(), WidgetOf(&label)->font(), true, WidgetOf(&label)->contentsRect().width());
+    QVERIFY(whole.Size().height() > WidgetOf(&label)->height() + 20);
+    QVERIFY(std::fmod(WidgetOf(&label)->height(), whole.Size().height() / whole.LineCount()) > 4);
+    QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32_Premultiplied), WholeLayoutPainted(label, caption, *WidgetOf(&parent)));
 }
 
 void LabelTest::keptLayoutFollowsEveryChange_data()
@@ -217,18 +219,18 @@ void LabelTest::keptLayoutFollowsEveryChange_data()
         label.SetCaption(QString(" 7 88").repeated(300).toStdString());
     }) << QString(" 7 88").repeated(300);
     QTest::newRow("larger font") << std::function<void(TLabel&)>([](TLabel& label) {
-        QFont font = label.font();
+        QFont font = WidgetOf(&label)->font();
         font.setPointSize(font.pointSize() + 4);
-        label.setFont(font);
+        WidgetOf(&label)->setFont(font);
     }) << list;
     QTest::newRow("no wrapping") << std::function<void(TLabel&)>([](TLabel& label) {
         label.SetWordWrap(false);
     }) << list;
     QTest::newRow("narrower box") << std::function<void(TLabel&)>([](TLabel& label) {
-        label.resize(150, label.height());
+        WidgetOf(&label)->resize(150, WidgetOf(&label)->height());
     }) << list;
     QTest::newRow("taller box") << std::function<void(TLabel&)>([](TLabel& label) {
-        label.resize(label.width(), 400);
+        WidgetOf(&label)->resize(WidgetOf(&label)->width(), 400);
     }) << list;
 }
 
@@ -238,43 +240,43 @@ void LabelTest::keptLayoutFollowsEveryChange()
 {
     QFETCH(std::function<void(TLabel&)>, change);
     QFETCH(QString, shownAfter);
-    QWidget parent;
+    TForm parent;
     TLabel label(&parent);
     label.SetAutoSize(false);
     label.SetWordWrap(true);
-    label.setGeometry(8, 48, 313, 137);
+    WidgetOf(&label)->setGeometry(8, 48, 313, 137);
     label.SetCaption(QString(" 1316 4 272 1516 60").repeated(80).toStdString());
-    const QImage before = label.grab().toImage();
+    const QImage before = WidgetOf(&label)->grab().toImage();
 
     change(label);
 
-    const QImage after = label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage after = WidgetOf(&label)->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(after != before.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    QCOMPARE(after, WholeLayoutPainted(label, shownAfter, parent));
+    QCOMPARE(after, WholeLayoutPainted(label, shownAfter, *WidgetOf(&parent)));
 }
 
 // A label that shows a value is read as its meaning and its value, the new
 // value after every change; a list is read without its leading blank.
 void LabelTest::meaningIsReadWithTheCurrentCaption()
 {
-    QWidget parent;
+    TForm parent;
     TLabel value(&parent);
     TStaticText list(&parent);
     TLabel plain(&parent);
     plain.SetCaption("(MERKEN!)");
-    value.SetMeaning(QStringLiteral("p"));
-    list.SetMeaning(QStringLiteral("Chiffre C"));
-    QCOMPARE(ReadName(value), QStringLiteral("p: leer"));
-    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: leer"));
-    QCOMPARE(ReadName(plain), QStringLiteral("(MERKEN!)"));
+    value.SetMeaning("p");
+    list.SetMeaning("Chiffre C");
+    QCOMPARE(ReadName(*WidgetOf(&value)), QStringLiteral("p: leer"));
+    QCOMPARE(ReadName(*WidgetOf(&list)), QStringLiteral("Chiffre C: leer"));
+    QCOMPARE(ReadName(*WidgetOf(&plain)), QStringLiteral("(MERKEN!)"));
 
     value.SetCaption("23");
     list.SetCaption(" 60 84");
-    QCOMPARE(ReadName(value), QStringLiteral("p: 23"));
-    QCOMPARE(ReadName(list), QStringLiteral("Chiffre C: 60 84"));
+    QCOMPARE(ReadName(*WidgetOf(&value)), QStringLiteral("p: 23"));
+    QCOMPARE(ReadName(*WidgetOf(&list)), QStringLiteral("Chiffre C: 60 84"));
 
     value.SetCaption("");
-    QCOMPARE(ReadName(value), QStringLiteral("p: leer"));
+    QCOMPARE(ReadName(*WidgetOf(&value)), QStringLiteral("p: leer"));
 }
 
 int main(int argc, char** argv)

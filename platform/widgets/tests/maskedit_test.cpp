@@ -4,10 +4,11 @@
 #include "test_form.h"
 #include "widget_test_main.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tbutton.h"
+#include "controls/tmaskedit.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -88,9 +89,9 @@ void MaskEditTest::cleanup()
 void MaskEditTest::MoveInto(const std::string& content)
 {
     form_->MaskEdit->SetText(content);
-    form_->SecondButton->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(form_->SecondButton, Qt::Key_Backtab, Qt::ShiftModifier);
-    QVERIFY(form_->MaskEdit->hasFocus());
+    WidgetOf(form_->SecondButton)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(WidgetOf(form_->SecondButton), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(WidgetOf(form_->MaskEdit)->hasFocus());
     changes_ = 0;
 }
 
@@ -145,35 +146,35 @@ void MaskEditTest::editingRules()
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto(start.toStdString());
     if (selectionLength > 0) {
-        edit.setSelection(selectionStart, selectionLength);
+        WidgetOf(&edit)->setSelection(selectionStart, selectionLength);
     } else {
-        edit.setCursorPosition(selectionStart);
+        WidgetOf(&edit)->setCursorPosition(selectionStart);
     }
-    const QString before = edit.text();
+    const QString before = WidgetOf(&edit)->text();
 
     switch (action) {
     case Action::Type:
-        QTest::keyClicks(&edit, typed);
+        QTest::keyClicks(WidgetOf(&edit), typed);
         break;
     case Action::Delete:
-        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClick(WidgetOf(&edit), Qt::Key_Delete);
         break;
     case Action::Backspace:
-        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClick(WidgetOf(&edit), Qt::Key_Backspace);
         break;
     case Action::Cut:
-        QTest::keySequence(&edit, QKeySequence::Cut);
+        QTest::keySequence(WidgetOf(&edit), QKeySequence::Cut);
         QCOMPARE(QApplication::clipboard()->text(), before.mid(selectionStart, selectionLength));
         break;
     case Action::Paste:
         QApplication::clipboard()->setText(typed);
-        QTest::keySequence(&edit, QKeySequence::Paste);
+        QTest::keySequence(WidgetOf(&edit), QKeySequence::Paste);
         break;
     }
 
-    QCOMPARE(edit.text(), shown);
+    QCOMPARE(WidgetOf(&edit)->text(), shown);
     QCOMPARE(QString::fromStdString(edit.Text()), text);
-    QCOMPARE(edit.cursorPosition(), cursor);
+    QCOMPARE(WidgetOf(&edit)->cursorPosition(), cursor);
     QCOMPARE(edit.Modified(), shown != before);
     QCOMPARE(changes_, changes);
 }
@@ -204,27 +205,27 @@ void MaskEditTest::pressIsRefusedWhenItWouldMoveTheFocus()
 
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
+    QTest::keyClicks(WidgetOf(&edit), "1");
     form_->SecondButton->SetEnabled(!disabled);
 
     // As the window system delivers the presses to the window; the page is
     // pressed in its empty lower right corner.
-    QWidget* const target = form_->findChild<QWidget*>(pressed);
-    const QPoint inTarget = target == form_->SecondPage ? target->rect().bottomRight() - QPoint(10, 10)
+    QWidget* const target = WidgetOf(form_.get())->findChild<QWidget*>(pressed);
+    const QPoint inTarget = target == WidgetOf(form_->SecondPage) ? target->rect().bottomRight() - QPoint(10, 10)
                                                         : target->rect().center();
-    const QPoint point = target->mapTo(form_.get(), inTarget);
+    const QPoint point = target->mapTo(WidgetOf(form_.get()), inTarget);
     if (doubleClick) {
-        QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(WidgetOf(form_.get())->windowHandle(), Qt::LeftButton, {}, point);
     } else {
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+        QTest::mouseClick(WidgetOf(form_.get())->windowHandle(), Qt::LeftButton, {}, point);
     }
 
     QCOMPARE(secondButtonClicks_, 0);
-    QVERIFY(edit.hasFocus());
+    QVERIFY(WidgetOf(&edit)->hasFocus());
     QCOMPARE(failures_->Texts(), QStringList(refusals, Refusal));
     if (refusals > 0) {
-        QCOMPARE(failures_->Titles().front(), TApplication::Instance().Title());
-        QCOMPARE(edit.cursorPosition(), 1);
+        QCOMPARE(failures_->Titles().front(), QString::fromStdString(TApplication::Instance().Title()));
+        QCOMPARE(WidgetOf(&edit)->cursorPosition(), 1);
     }
 }
 
@@ -251,23 +252,23 @@ void MaskEditTest::tabAndEnterAreRefusedWhileRequiredPositionEmpty()
 
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    edit.setCursorPosition(0);
+    WidgetOf(&edit)->setCursorPosition(0);
     for (const QChar character : typed) {
         if (character == u'\b') {
-            QTest::keyClick(&edit, Qt::Key_Backspace);
+            QTest::keyClick(WidgetOf(&edit), Qt::Key_Backspace);
         } else {
-            QTest::keyClick(&edit, character.toLatin1());
+            QTest::keyClick(WidgetOf(&edit), character.toLatin1());
         }
     }
-    QTest::keyClick(&edit, static_cast<Qt::Key>(key));
+    QTest::keyClick(WidgetOf(&edit), static_cast<Qt::Key>(key));
 
     QCOMPARE(failures_->Texts().size(), refusals);
     if (refusals > 0) {
         QCOMPARE(failures_->Texts().front(), Refusal);
-        QVERIFY(edit.hasFocus());
-        QCOMPARE(edit.cursorPosition(), cursor);
+        QVERIFY(WidgetOf(&edit)->hasFocus());
+        QCOMPARE(WidgetOf(&edit)->cursorPosition(), cursor);
     } else if (key == Qt::Key_Tab) {
-        QVERIFY(form_->SecondButton->hasFocus());
+        QVERIFY(WidgetOf(form_->SecondButton)->hasFocus());
     }
 }
 
@@ -289,33 +290,33 @@ void MaskEditTest::escapeRestoresContentOfTheMoveIn()
 
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("4711");
-    edit.setCursorPosition(0);
-    QTest::keyClick(&edit, Qt::Key_Delete);
+    WidgetOf(&edit)->setCursorPosition(0);
+    QTest::keyClick(WidgetOf(&edit), Qt::Key_Delete);
     const PopupCloser closer;
     if (away == Away::RefusalInTheFailureBox) {
         failures_.reset();
     }
     if (away == Away::ContextMenu) {
         // Through the window, where Qt makes a right click a context menu.
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, edit.mapTo(form_.get(), QPoint(10, 10)));
+        QTest::mouseClick(WidgetOf(form_.get())->windowHandle(), Qt::RightButton, {}, WidgetOf(&edit)->mapTo(WidgetOf(form_.get()), QPoint(10, 10)));
     } else {
-        QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(form_->SecondButton), Qt::LeftButton);
     }
     QCOMPARE(failures_ ? failures_->Texts() : closer.BoxTexts(), shown);
     // The window system hands the window back its activation when the box
     // closes; the offscreen platform leaves that to the test.
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QVERIFY(edit.hasFocus());
+    WidgetOf(form_.get())->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WidgetOf(form_.get())));
+    QVERIFY(WidgetOf(&edit)->hasFocus());
     QCOMPARE(secondButtonClicks_, 0);
 
     // The focus came back; Esc still goes back to the move-in.
-    QTest::keyClick(&edit, Qt::Key_Escape);
+    QTest::keyClick(WidgetOf(&edit), Qt::Key_Escape);
 
     QCOMPARE(edit.Text(), std::string("4711"));
     QVERIFY(!edit.Modified());
     QCOMPARE(changes_, 2);
-    QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form_->SecondButton), Qt::LeftButton);
     QCOMPARE(secondButtonClicks_, 1);
     QCOMPARE(failures_ ? failures_->Texts() : closer.BoxTexts(), shown);
 }
@@ -324,7 +325,7 @@ void MaskEditTest::setFocusInAStepIsRefusedAndEndsTheStep()
 {
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
+    QTest::keyClicks(WidgetOf(&edit), "1");
     bool stepRanOn = false;
 
     TApplication::Instance().Dispatch(nullptr, [&](TObject*) {
@@ -334,7 +335,7 @@ void MaskEditTest::setFocusInAStepIsRefusedAndEndsTheStep()
 
     QVERIFY(!stepRanOn);
     QCOMPARE(failures_->Texts(), QStringList{Refusal});
-    QVERIFY(edit.hasFocus());
+    QVERIFY(WidgetOf(&edit)->hasFocus());
     QVERIFY(edit.Modified());
 }
 
@@ -342,23 +343,23 @@ void MaskEditTest::tabClickOnOtherPageIsRefused()
 {
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
-    QTabBar* const tabs = form_->Pages->findChild<QTabBar*>();
+    QTest::keyClicks(WidgetOf(&edit), "1");
+    QTabBar* const tabs = WidgetOf(form_->Pages)->findChild<QTabBar*>();
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QTest::keyClick(&edit, Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyClick(&edit, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(WidgetOf(&edit), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(&edit), Qt::Key_E, Qt::AltModifier);
 
     QCOMPARE(failures_->Texts(), QStringList({Refusal, Refusal, Refusal}));
     QCOMPARE(form_->Pages->ActivePage(), form_->SecondPage);
-    QVERIFY(edit.hasFocus());
+    QVERIFY(WidgetOf(&edit)->hasFocus());
 }
 
 void MaskEditTest::programPageChangeDropsRefusedChange()
 {
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
+    QTest::keyClicks(WidgetOf(&edit), "1");
 
     form_->Pages->SetActivePage(form_->FirstPage);
 
@@ -367,7 +368,7 @@ void MaskEditTest::programPageChangeDropsRefusedChange()
     QCOMPARE(edit.Text(), std::string());
     QVERIFY(!edit.Modified());
     QCOMPARE(changes_, 2);
-    QVERIFY(form_->FirstButton->hasFocus());
+    QVERIFY(WidgetOf(form_->FirstButton)->hasFocus());
 }
 
 void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
@@ -380,9 +381,9 @@ void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
         edit.SetText("");
     };
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
+    QTest::keyClicks(WidgetOf(&edit), "1");
 
-    QTest::keyClick(&edit, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(WidgetOf(&edit), Qt::Key_N, Qt::AltModifier);
 
     // At once: the accelerator clicks as the mouse does.
     QCOMPARE(form_->Pages->ActivePage(), form_->FirstPage);
@@ -396,9 +397,9 @@ void MaskEditTest::completeContentLetsFocusGo()
 {
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "23");
+    QTest::keyClicks(WidgetOf(&edit), "23");
 
-    QTest::mouseClick(form_->SecondButton, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form_->SecondButton), Qt::LeftButton);
 
     QVERIFY(failures_->Texts().isEmpty());
     QCOMPARE(secondButtonClicks_, 1);
@@ -409,7 +410,7 @@ void MaskEditTest::setTextClearsMarkAndRaisesChangeOnlyOnDifference()
 {
     TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
-    QTest::keyClicks(&edit, "1");
+    QTest::keyClicks(WidgetOf(&edit), "1");
     QVERIFY(edit.Modified());
     std::string seenInHandler;
     edit.OnChange = [&](TObject*) { seenInHandler = edit.Text(); };
@@ -433,11 +434,11 @@ void MaskEditTest::clickRaisesOnClickOnRelease()
         edit.SelectAll();
     };
 
-    QTest::mousePress(&edit, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(WidgetOf(&edit), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(clicks, 0);
-    QTest::mouseRelease(&edit, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(WidgetOf(&edit), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(clicks, 1);
-    QTest::keyClicks(&edit, "5");
+    QTest::keyClicks(WidgetOf(&edit), "5");
     QCOMPARE(edit.Text(), std::string("5"));
 }
 

@@ -3,11 +3,12 @@
 #include "test_form.h"
 #include "widget_test_main.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tbutton.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -90,9 +91,9 @@ void PageControlTest::userChangesPage()
     QFETCH(QString, focus);
 
     TPageControl& pages = *form_->Pages;
-    QTabBar* const tabs = pages.findChild<QTabBar*>();
+    QTabBar* const tabs = WidgetOf(&pages)->findChild<QTabBar*>();
     pages.SetActivePage(pages.Page(startPage));
-    QWidget* const focused = startFocus.isEmpty() ? tabs : form_->findChild<QWidget*>(startFocus);
+    QWidget* const focused = startFocus.isEmpty() ? tabs : WidgetOf(form_.get())->findChild<QWidget*>(startFocus);
     focused->setFocus(Qt::OtherFocusReason);
 
     if (clickedTab >= 0) {
@@ -103,7 +104,7 @@ void PageControlTest::userChangesPage()
 
     QCOMPARE(pages.ActivePage(), pages.Page(page));
     QCOMPARE(tabs->currentIndex(), page);
-    QVERIFY(pages.Page(page)->isVisible());
+    QVERIFY(WidgetOf(pages.Page(page))->isVisible());
     if (focus.isEmpty()) {
         QCOMPARE(QApplication::focusWidget(), tabs);
     } else {
@@ -115,13 +116,13 @@ void PageControlTest::userChangesPage()
 void PageControlTest::programChangeMovesFocusOnlyFromOldPage()
 {
     form_->MaskEdit->SetEnabled(false);
-    form_->Memo->setFocus(Qt::OtherFocusReason);
+    WidgetOf(form_->Memo)->setFocus(Qt::OtherFocusReason);
 
     form_->Pages->SetActivePage(form_->SecondPage);
     // The disabled field is passed over.
     QCOMPARE(FocusName(), QStringLiteral("SecondButton"));
 
-    form_->NewButton->setFocus(Qt::OtherFocusReason);
+    WidgetOf(form_->NewButton)->setFocus(Qt::OtherFocusReason);
     form_->Pages->SetActivePage(form_->FirstPage);
     QCOMPARE(FocusName(), QStringLiteral("NewButton"));
     QCOMPARE(form_->Pages->ActivePage(), form_->FirstPage);
@@ -147,11 +148,11 @@ void PageControlTest::setFocus()
     QFETCH(bool, hidden);
     QFETCH(bool, fails);
 
-    auto* const control = dynamic_cast<TControl*>(form_->findChild<QWidget*>(target));
+    TControl* const control = form_->FindControl(target.toStdString());
     QVERIFY(control != nullptr);
     control->SetEnabled(!disabled);
     control->SetVisible(!hidden);
-    form_->NewButton->setFocus(Qt::OtherFocusReason);
+    WidgetOf(form_->NewButton)->setFocus(Qt::OtherFocusReason);
 
     bool ran = false;
     TApplication::Instance().Dispatch(nullptr, [control, &ran](TObject*) {
@@ -167,16 +168,16 @@ void PageControlTest::setFocus()
 
 void PageControlTest::disablingFocusedControlHandsFocusToWindow()
 {
-    form_->Memo->setFocus(Qt::OtherFocusReason);
+    WidgetOf(form_->Memo)->setFocus(Qt::OtherFocusReason);
 
     form_->Memo->SetEnabled(false);
 
-    QCOMPARE(QApplication::focusWidget(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_.get()));
     QVERIFY(!form_->Memo->Enabled());
     form_->FirstPage->SetEnabled(false);
     form_->Memo->SetEnabled(true);
     QVERIFY(form_->Memo->Enabled());
-    QVERIFY(!form_->Memo->isEnabled());
+    QVERIFY(!WidgetOf(form_->Memo)->isEnabled());
 }
 
 int main(int argc, char** argv)

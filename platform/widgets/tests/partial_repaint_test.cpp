@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_main.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tgroupbox.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tbutton.h"
+#include "controls/tform.h"
+#include "controls/tgroupbox.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
 
 #include <QImage>
 #include <QTest>
@@ -41,23 +43,24 @@ void PartialRepaintTest::partOfWindowPaintsAsWhole()
     QFETCH(bool, inBox);
     QFETCH(QRect, part);
 
-    QWidget window;
-    window.resize(240, 200);
-    TPageControl pages(&window);
-    pages.setGeometry(0, 0, 240, 200);
+    TForm form;
+    form.SetClientSize(240, 200);
+    QWidget& window = *WidgetOf(&form);
+    TPageControl pages(&form);
+    pages.SetBounds({0, 0, 240, 200});
     auto* const page = new TTabSheet(&pages);
     page->SetCaption("Seite");
     TGroupBox box(page);
     box.SetCaption(" Schritt 2 ");
-    box.setGeometry(10, 10, 200, 140);
+    box.SetBounds({10, 10, 200, 140});
     TButton button(&box);
     button.SetCaption("&Teilen");
-    button.setGeometry(20, 40, 150, 25);
+    button.SetBounds({20, 40, 150, 25});
 
     QImage whole(window.size(), QImage::Format_ARGB32_Premultiplied);
     window.render(&whole);
     if (inBox) {
-        part.moveTopLeft(box.mapTo(&window, part.topLeft()));
+        part.moveTopLeft(WidgetOf(&box)->mapTo(&window, part.topLeft()));
     }
     QImage partly(window.size(), QImage::Format_ARGB32_Premultiplied);
     partly.fill(Qt::magenta);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_form.h"
 
-#include "platform/widgets/tbutton.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/tmaskedit.h"
-#include "platform/widgets/tmemo.h"
-#include "platform/widgets/tpagecontrol.h"
-#include "platform/widgets/ttabsheet.h"
+#include "controls/tbutton.h"
+#include "controls/tedit.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+
+#include "platform/widgets/widget_of.h"
 
 #include <QTest>
 
@@ -23,32 +25,33 @@ TestForm::TestForm()
     , NewButton(new TButton(this))
 {
     // Names, so that a test can tell which control has the focus.
-    SecondPage->setObjectName("SecondPage");
-    FirstButton->setObjectName("FirstButton");
-    Memo->setObjectName("Memo");
-    MaskEdit->setObjectName("MaskEdit");
-    SecondButton->setObjectName("SecondButton");
-    Edit->setObjectName("Edit");
-    NewButton->setObjectName("NewButton");
+    SecondPage->SetName("SecondPage");
+    FirstButton->SetName("FirstButton");
+    Memo->SetName("Memo");
+    MaskEdit->SetName("MaskEdit");
+    SecondButton->SetName("SecondButton");
+    Edit->SetName("Edit");
+    NewButton->SetName("NewButton");
     SetClientSize(400, 300);
-    Pages->setGeometry(0, 0, 400, 300);
+    Pages->SetBounds({0, 0, 400, 300});
     FirstPage->SetCaption("Erste");
     SecondPage->SetCaption("Zweite");
     ExtraPage->SetCaption("&Extra");
     FirstButton->SetCaption("Eins");
-    FirstButton->setGeometry(8, 8, 120, 25);
-    Memo->setGeometry(8, 40, 300, 120);
-    MaskEdit->setGeometry(8, 8, 73, 24);
+    FirstButton->SetBounds({8, 8, 120, 25});
+    Memo->SetBounds({8, 40, 300, 120});
+    MaskEdit->SetBounds({8, 8, 73, 24});
     SecondButton->SetCaption("Zwei");
-    SecondButton->setGeometry(8, 40, 120, 25);
-    Edit->setGeometry(8, 8, 150, 21);
+    SecondButton->SetBounds({8, 40, 120, 25});
+    Edit->SetBounds({8, 8, 150, 21});
     NewButton->SetCaption("&Neu");
-    NewButton->setGeometry(320, 2, 75, 17);
+    NewButton->SetBounds({320, 2, 75, 17});
 }
 
 bool TestForm::ShowActive()
 {
-    show();
-    activateWindow();
-    return QTest::qWaitForWindowActive(this);
+    QWidget* const window = WidgetOf(this);
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }

@@ -2,8 +2,9 @@
 #include "widget_test_main.h"
 
 #include "platform/widgets/cp1252_text.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/tmemo.h"
+#include "platform/widgets/widget_of.h"
+#include "controls/tedit.h"
+#include "controls/tmemo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,15 +80,15 @@ void TextInputTest::memoTakesAtMostItsLimit()
     QFETCH(QString, typed);
     QFETCH(int, textLength);
 
-    TMemo memo;
+    TMemo memo(nullptr);
     memo.SetMaxLength(PlainTextLimit);
-    memo.show();
-    Type(memo, start);
+    WidgetOf(&memo)->show();
+    Type(*WidgetOf(&memo), start);
     if (!pasted.isEmpty()) {
         QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(&memo, QKeySequence::Paste);
+        QTest::keySequence(WidgetOf(&memo), QKeySequence::Paste);
     }
-    Type(memo, typed);
+    Type(*WidgetOf(&memo), typed);
 
     const std::string text = memo.Text();
     QCOMPARE(static_cast<int>(text.size()), textLength);
@@ -98,9 +99,9 @@ void TextInputTest::memoTakesAtMostItsLimit()
 
 void TextInputTest::memoWithoutLimitTakesEverything()
 {
-    TMemo memo;
+    TMemo memo(nullptr);
     QApplication::clipboard()->setText(QString(1000, u'z'));
-    QTest::keySequence(&memo, QKeySequence::Paste);
+    QTest::keySequence(WidgetOf(&memo), QKeySequence::Paste);
 
     QCOMPARE(memo.Text(), std::string(1000, 'z'));
 }
@@ -122,32 +123,32 @@ void TextInputTest::keepsOnlyWindows1252()
     QFETCH(QString, input);
     QFETCH(std::string, text);
 
-    TMemo memo;
-    TEdit edit;
+    TMemo memo(nullptr);
+    TEdit edit(nullptr);
     QApplication::clipboard()->setText(input);
-    QTest::keySequence(&memo, QKeySequence::Paste);
-    QTest::keySequence(&edit, QKeySequence::Paste);
+    QTest::keySequence(WidgetOf(&memo), QKeySequence::Paste);
+    QTest::keySequence(WidgetOf(&edit), QKeySequence::Paste);
     QCOMPARE(memo.Text(), text);
     QCOMPARE(edit.Text(), text);
 
     memo.SetText("");
     edit.SetText("");
-    Type(memo, input);
-    Type(edit, input);
+    Type(*WidgetOf(&memo), input);
+    Type(*WidgetOf(&edit), input);
     QCOMPARE(memo.Text(), text);
     QCOMPARE(edit.Text(), text);
 }
 
 void TextInputTest::memoTextJoinsLinesWithCrLf()
 {
-    TMemo memo;
-    memo.resize(60, 100);
-    memo.show();
-    Type(memo, QStringLiteral("eine lange Zeile, die umbricht\nzwei\u00A0"));
+    TMemo memo(nullptr);
+    WidgetOf(&memo)->resize(60, 100);
+    WidgetOf(&memo)->show();
+    Type(*WidgetOf(&memo), QStringLiteral("eine lange Zeile, die umbricht\nzwei\u00A0"));
 
     QCOMPARE(memo.Text(), Cp1252("eine lange Zeile, die umbricht\r\nzwei\u00A0"));
     memo.SetText("a\r\nb");
-    QCOMPARE(memo.blockCount(), 2);
+    QCOMPARE(WidgetOf(&memo)->blockCount(), 2);
     QCOMPARE(memo.Text(), std::string("a\r\nb"));
 }
 
@@ -155,14 +156,14 @@ void TextInputTest::memoTextJoinsLinesWithCrLf()
 // (replaced), each read back exactly and laid out in its lines.
 void TextInputTest::setTextReadsBackEachText()
 {
-    TMemo memo;
+    TMemo memo(nullptr);
     const std::vector<std::pair<std::string, int>> texts{
         {"a", 1}, {"ab", 1}, {"ab\r\n", 2}, {"ab\r\ncd", 2}, {"ab\r\ncd#\r\n\r\n", 4},
         {"x", 1}, {"", 1}, {"\xFC\x80", 1}};
     for (const auto& [text, lines] : texts) {
         memo.SetText(text);
         QCOMPARE(memo.Text(), text);
-        QCOMPARE(memo.blockCount(), lines);
+        QCOMPARE(WidgetOf(&memo)->blockCount(), lines);
     }
 }
 
@@ -189,10 +190,10 @@ void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference()
     QFETCH(bool, changes);
     QFETCH(std::string, text);
 
-    TMemo memo;
+    TMemo memo(nullptr);
     memo.SetText(held);
-    memo.moveCursor(QTextCursor::End);
-    const int cursorPosition = memo.textCursor().position();
+    WidgetOf(&memo)->moveCursor(QTextCursor::End);
+    const int cursorPosition = WidgetOf(&memo)->textCursor().position();
     int changeCount = 0;
     std::string seen;
     memo.OnChange = [&](TObject* sender) {
@@ -210,19 +211,19 @@ void TextInputTest::setTextRaisesChangeNestedOnlyOnDifference()
         QCOMPARE(seen, text);
     } else {
         // The document was not set again: the cursor stays where it was.
-        QCOMPARE(memo.textCursor().position(), cursorPosition);
+        QCOMPARE(WidgetOf(&memo)->textCursor().position(), cursorPosition);
     }
 }
 
 void TextInputTest::userEditRaisesChange()
 {
-    TMemo memo;
+    TMemo memo(nullptr);
     std::vector<std::string> seen;
     memo.OnChange = [&](TObject*) { seen.push_back(memo.Text()); };
 
-    QTest::keyClicks(&memo, "ab");
-    QTest::keyClick(&memo, Qt::Key_Backspace);
-    Type(memo, QStringLiteral("ł"));
+    QTest::keyClicks(WidgetOf(&memo), "ab");
+    QTest::keyClick(WidgetOf(&memo), Qt::Key_Backspace);
+    Type(*WidgetOf(&memo), QStringLiteral("ł"));
 
     QCOMPARE(seen, (std::vector<std::string>{"a", "ab", "a"}));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/tapplication.h"
+#include "controls/tapplication.h"
 
 #include <QTest>
 

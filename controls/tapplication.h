@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/event_dispatch.h"
+#include "controls/tobject.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ApplicationFace;
+class TForm;
+
+// The application object: owns the face's toolkit, the forms and the one
+// dispatch through which every event reaches a handler. Each face defines
+// the constructor, the destructor, Initialize and Run, which start and run
+// its toolkit and install its ControlFace; the rest is common to all.
+class TApplication : public TObject {
+public:
+    using FailureDisplay = EventDispatch::FailureDisplay;
+
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The one application object; it must exist.
+    [[nodiscard]] static TApplication& Instance();
+
+    // Loads the toolkit's German texts for its own dialogs and menus, and the program's icon.
+    void Initialize();
+
+    // The program file's name after the last path separator and before the
+    // first dot, every letter after the first in lower case.
+    [[nodiscard]] const std::string& Title() const;
+
+    // Builds a form, runs its OnCreate and keeps it; the first form is the main window.
+    template <class Form, class... Args>
+    Form& CreateForm(Args&&... args)
+    {
+        auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+        Form& created = *form;
+        AdoptForm(std::move(form));
+        return created;
+    }
+
+    // Shows the main window centred on the screen and handles events until it closes.
+    int Run();
+
+    // Runs a handler; a failure it raises ends it and is shown (EventDispatch).
+    void Dispatch(TObject* sender, const TNotifyEvent& handler);
+
+    // Replaces the failure box, as tests do to record what it would show.
+    void SetFailureDisplay(const FailureDisplay& display);
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+    void Register();
+    void Unregister();
+
+    std::unique_ptr<ApplicationFace> face_;
+    EventDispatch dispatch_;
+    // Destroyed before the face, whose toolkit their views need.
+    std::vector<std::unique_ptr<TForm>> forms_;
+};

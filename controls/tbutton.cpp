@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/tbutton.h"
+
+#include "controls/control_face.h"
+#include "controls/control_views.h"
+#include "controls/event_dispatch.h"
+
+TButton::TButton(TControl* parent)
+    : TControl(parent)
+    , view_(Adopt(ControlFace::Current().MakeView(*this)))
+{
+}
+
+const std::string& TButton::Caption() const
+{
+    return caption_;
+}
+
+void TButton::SetCaption(const std::string& cp1252Caption)
+{
+    caption_ = cp1252Caption;
+    view_.ShowCaption(caption_);
+}
+
+void TButton::Click()
+{
+    EventDispatch::Instance().Dispatch(this, OnClick);
+}

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/tcontrol.h"
+
+#include "controls/control_failures.h"
+#include "controls/control_views.h"
+#include "controls/focus_exit.h"
+
+#include <algorithm>
+
+TControl::TControl(TControl* parent)
+    : parent_(parent)
+{
+    if (parent_ != nullptr) {
+        parent_->controls_.push_back(this);
+    }
+}
+
+TControl::~TControl()
+{
+    // The last built first, as each leaves its parent's list.
+    while (!controls_.empty()) {
+        delete controls_.back();
+    }
+    if (parent_ != nullptr) {
+        std::erase(parent_->controls_, this);
+    }
+}
+
+TControl* TControl::Parent() const
+{
+    return parent_;
+}
+
+const std::vector<TControl*>& TControl::Controls() const
+{
+    return controls_;
+}
+
+TControl* TControl::FindControl(std::string_view name)
+{
+    if (name_ == name) {
+        return this;
+    }
+    for (TControl* control : controls_) {
+        // cppcheck-suppress useStlAlgorithm ; the control found is wanted, not only whether there is one
+        if (TControl* const found = control->FindControl(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const std::string& TControl::Name() const
+{
+    return name_;
+}
+
+void TControl::SetName(const std::string& name)
+{
+    name_ = name;
+    view_->SetName(name);
+}
+
+Box TControl::Bounds() const
+{
+    return view_->Bounds();
+}
+
+void TControl::SetBounds(const Box& box)
+{
+    view_->Place(box);
+}
+
+void TControl::SetFont(const FontSpec& font)
+{
+    view_->SetFont(font);
+}
+
+void TControl::SetTextColour(TextColour colour)
+{
+    view_->SetTextColour(colour);
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    view_->SetAccessibleName(name);
+}
+
+void TControl::BringToFront()
+{
+    view_->BringToFront();
+}
+
+bool TControl::Enabled() const
+{
+    return enabled_;
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (!enabled) {
+        ReleaseFocus();
+    }
+    enabled_ = enabled;
+    view_->ShowEnabled(enabled);
+}
+
+bool TControl::Visible() const
+{
+    return visible_;
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (!visible) {
+        ReleaseFocus();
+    }
+    visible_ = visible;
+    view_->ShowVisible(visible);
+}
+
+void TControl::SetFocus()
+{
+    if (!view_->CanTakeFocus()) {
+        throw FocusFailure();
+    }
+    TControl* const focused = view_->FocusedControl();
+    if (focused == this) {
+        return;
+    }
+    // A refusal is thrown here and ends the step.
+    static_cast<void>(FocusMayLeave(focused, FocusRequest::BySetFocus));
+    view_->TakeFocus();
+}
+
+ControlView& TControl::View() const
+{
+    return *view_;
+}
+
+bool TControl::Contains(const TControl* control) const
+{
+    for (; control != nullptr; control = control->parent_) {
+        if (control == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TControl::ReleaseFocus()
+{
+    // So that no control has the focus until the user or a step moves it.
+    TControl* const focused = view_->FocusedControl();
+    if (parent_ == nullptr || !Contains(focused)) {
+        return;
+    }
+    static_cast<void>(FocusMayLeave(focused, FocusRequest::ByStep));
+    TControl* window = this;
+    while (window->parent_ != nullptr) {
+        window = window->parent_;
+    }
+    window->view_->TakeFocus();
+}

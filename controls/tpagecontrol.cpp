@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/tpagecontrol.h"
+
+#include "controls/control_face.h"
+#include "controls/control_views.h"
+#include "controls/page_change.h"
+#include "controls/ttabsheet.h"
+
+#include <algorithm>
+
+TPageControl::TPageControl(TControl* parent)
+    : TControl(parent)
+    , view_(Adopt(ControlFace::Current().MakeView(*this)))
+{
+}
+
+int TPageControl::PageCount() const
+{
+    return static_cast<int>(pages_.size());
+}
+
+TTabSheet* TPageControl::Page(int index) const
+{
+    return pages_.at(static_cast<std::size_t>(index));
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    const int index = view_.ActivePageIndex();
+    return index >= 0 ? Page(index) : nullptr;
+}
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    const int index = IndexOf(page);
+    if (index >= 0) {
+        // The reset brings page 1 to the front as its first action and must
+        // reach its start state even while the masked edit holds a change it
+        // would refuse: the field drops that change and lets the focus go.
+        BringPageToFront(view_, index, FocusRequest::ByStep);
+    }
+}
+
+void TPageControl::RequestPage(int index)
+{
+    if (index >= 0 && index < PageCount()) {
+        BringPageToFront(view_, index, FocusRequest::ByUser);
+    }
+}
+
+void TPageControl::AddPage(TTabSheet* page)
+{
+    pages_.push_back(page);
+    view_.AddPage(*page);
+}
+
+void TPageControl::PageCaptionChanged(const TTabSheet& page)
+{
+    view_.ShowTabCaption(IndexOf(&page), page.Caption());
+}
+
+int TPageControl::IndexOf(const TTabSheet* page) const
+{
+    const auto found = std::find(pages_.begin(), pages_.end(), page);
+    return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
+}

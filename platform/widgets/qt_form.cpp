@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/qt_form.h"
+
+#include "controls/tform.h"
+#include "platform/widgets/cp1252_text.h"
+
+QtForm::QtForm(TForm& form)
+    : QtView(form, nullptr)
+{
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+}
+
+void QtForm::ShowCaption(const std::string& caption)
+{
+    setWindowTitle(Cp1252ToQString(caption));
+}
+
+void QtForm::SetClientSize(int width, int height)
+{
+    // A fixed size: the border cannot be dragged. Window managers then offer
+    // no maximising either, so the controls keep the client area's size.
+    setFixedSize(width, height);
+}
