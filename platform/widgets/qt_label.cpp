@@ -34,8 +34,9 @@ void QtLabel::ShowCaption(const std::string& caption)
     update();
 }
 
-void QtLabel::ShowWordWrap(bool /*wordWrap*/)
+void QtLabel::ShowWordWrap(bool wordWrap)
 {
+    wordWrap_ = wordWrap;
     FitText();
     update();
 }
@@ -59,7 +60,7 @@ const WrappedCaption& QtLabel::Layout() const
 
 const WrappedCaption& QtLabel::KeptLayout(int lowestTop) const
 {
-    return layout_.For(label_.Caption(), font(), label_.WordWrap(), contentsRect().width(), lowestTop);
+    return layout_.For(label_.Caption(), font(), wordWrap_, contentsRect().width(), lowestTop);
 }
 
 void QtLabel::paintEvent(QPaintEvent* /*event*/)
@@ -94,7 +95,7 @@ void QtLabel::FitText()
     }
     const QSizeF textSize = Layout().Size();
     const int height = static_cast<int>(std::ceil(textSize.height()));
-    if (label_.WordWrap()) {
+    if (wordWrap_) {
         resize(width(), height);
         return;
     }

@@ -39,8 +39,10 @@ private:
     // wrapping or the font changed.
     void FitText();
 
+    // The caption is read from the label when it is laid out, without a copy.
     const TCustomLabel& label_;
     mutable KeptCaptionLayout layout_;
     bool outlined_;
+    bool wordWrap_ = false;
     bool autoSize_ = false;
 };
