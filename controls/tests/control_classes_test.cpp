@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control classes driven through a face without a toolkit.
+
+#include "fake_face.h"
+
+#include "controls/control_failures.h"
+#include "controls/control_views.h"
+#include "controls/event_dispatch.h"
+#include "controls/focus_exit.h"
+#include "controls/tbutton.h"
+#include "controls/tform.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tpanel.h"
+#include "controls/ttabsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window like the program's: two pages; the first holds a panel with a
+// label and a memo, the second a masked edit and a button.
+class ControlsFixture : public testing::Test {
+protected:
+    ControlsFixture()
+    {
+        Name(pages_, "pages");
+        Name(*first_, "first");
+        Name(*second_, "second");
+        Name(*panel_, "panel");
+        Name(*label_, "label");
+        Name(*memo_, "memo");
+        Name(*edit_, "edit");
+        Name(*button_, "button");
+        memo_->OnChange = [this](TObject*) { ++memoChanges_; };
+        edit_->OnChange = [this](TObject*) { ++editChanges_; };
+    }
+
+    static void Name(TControl& control, const char* name) { control.SetName(name); }
+
+    // The user moves into the field on the second page and types a digit
+    // into position 3, which leaves the required positions empty.
+    void TypeRefusedChange()
+    {
+        pages_.SetActivePage(second_);
+        face_.focused = edit_;
+        edit_->State().FocusArrived(FocusArrival::MovedIn);
+        edit_->State().Select(2, 2);
+        edit_->Edited(edit_->State().Type("7"));
+        ASSERT_EQ(edit_->Text(), "  7");
+        editChanges_ = 0;
+        face_.shown.clear();
+    }
+
+    [[nodiscard]] bool Shown(const std::string& what) const
+    {
+        return std::find(face_.shown.begin(), face_.shown.end(), what) != face_.shown.end();
+    }
+
+    FakeFace face_;
+    std::vector<std::string> failures_;
+    EventDispatch dispatch_{"Rsa", [this](const std::string&, const std::string& text) { failures_.push_back(text); }};
+    TForm form_;
+    TPageControl pages_{&form_};
+    TTabSheet* first_ = new TTabSheet(&pages_);
+    TTabSheet* second_ = new TTabSheet(&pages_);
+    TPanel* panel_ = new TPanel(first_);
+    TLabel* label_ = new TLabel(panel_);
+    TMemo* memo_ = new TMemo(first_);
+    TMaskEdit* edit_ = new TMaskEdit(second_);
+    TButton* button_ = new TButton(second_);
+    int memoChanges_ = 0;
+    int editChanges_ = 0;
+};
+
+TEST_F(ControlsFixture, ParentsOwnAndFindTheControlsBuiltInside)
+{
+    EXPECT_EQ(form_.FindControl("label"), label_);
+    EXPECT_EQ(form_.FindControl("Label"), nullptr);
+    EXPECT_EQ((second_->Controls()), (std::vector<TControl*>{edit_, button_}));
+    delete edit_;
+    EXPECT_EQ((second_->Controls()), (std::vector<TControl*>{button_}));
+    EXPECT_EQ(form_.FindControl("edit"), nullptr);
+}
+
+// A step that takes the field's page, or the field, out of the user's reach
+// never fails: the field drops its refused change and the window takes the focus.
+struct StepAway {
+    const char* name;
+    std::function<void(ControlsFixture&, TTabSheet& fieldPage, TMaskEdit& field, TTabSheet& otherPage)> step;
+};
+
+void PrintTo(const StepAway& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class StepAwayTest : public ControlsFixture, public testing::WithParamInterface<StepAway> {};
+
+TEST_P(StepAwayTest, DropsTheRefusedChange)
+{
+    TypeRefusedChange();
+    GetParam().step(*this, *second_, *edit_, *first_);
+    EXPECT_EQ(edit_->Text(), "");
+    EXPECT_EQ(editChanges_, 1);
+    EXPECT_NE(face_.focused, edit_);
+    EXPECT_TRUE(failures_.empty());
+    EXPECT_FALSE(Shown("edit: beep"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepAwayTest,
+    testing::Values(
+        StepAway{"DisableTheField", [](ControlsFixture&, TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetEnabled(false); }},
+        StepAway{"HideTheField", [](ControlsFixture&, TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetVisible(false); }},
+        StepAway{"DisableItsPage", [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetEnabled(false); }},
+        StepAway{"HideItsPage", [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetVisible(false); }},
+        StepAway{"BringAnotherPage",
+                 [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet& other) { page.PageControl()->SetActivePage(&other); }}),
+    [](const testing::TestParamInfo<StepAway>& row) { return std::string(row.param.name); });
+
+TEST_F(ControlsFixture, DisablingAControlBesideTheFocusLeavesTheFocus)
+{
+    TypeRefusedChange();
+    button_->SetEnabled(false);
+    first_->SetEnabled(false);
+    EXPECT_EQ(face_.focused, edit_);
+    EXPECT_EQ(edit_->Text(), "  7");
+}
+
+TEST_F(ControlsFixture, SetFocusAwayFromARefusedChangeThrowsTheRefusal)
+{
+    TypeRefusedChange();
+    EXPECT_THROW(button_->SetFocus(), EditMaskFailure);
+    EXPECT_EQ(face_.focused, edit_);
+    EXPECT_TRUE(Shown("edit: beep"));
+    EXPECT_EQ(edit_->Text(), "  7");
+}
+
+TEST_F(ControlsFixture, SetFocusOutOfTheUsersReachFails)
+{
+    pages_.SetActivePage(first_);
+    EXPECT_THROW(button_->SetFocus(), FocusFailure);
+    memo_->SetEnabled(false);
+    EXPECT_THROW(memo_->SetFocus(), FocusFailure);
+    label_->SetFocus();
+    EXPECT_EQ(face_.focused, label_);
+}
+
+TEST_F(ControlsFixture, UserPageRequestRefusedShowsTheFailureAndKeepsThePage)
+{
+    TypeRefusedChange();
+    pages_.RequestPage(0);
+    EXPECT_EQ(pages_.ActivePage(), second_);
+    EXPECT_EQ(failures_.size(), 1U);
+    EXPECT_EQ(edit_->Text(), "  7");
+}
+
+TEST_F(ControlsFixture, MemoRunsOnChangeOnlyForAnotherText)
+{
+    memo_->SetText("a\nb");
+    EXPECT_EQ(memo_->Text(), "a\r\nb");
+    EXPECT_EQ(memoChanges_, 1);
+    EXPECT_TRUE(Shown("memo: text a\r\nb"));
+    face_.shown.clear();
+
+    memo_->SetText("a\r\nb");
+    memo_->UserEdited("a\nb");
+    EXPECT_EQ(memoChanges_, 1);
+    EXPECT_TRUE(face_.shown.empty());
+
+    memo_->UserEdited("a\nbc");
+    EXPECT_EQ(memo_->Text(), "a\r\nbc");
+    EXPECT_EQ(memoChanges_, 2);
+    // The user's own edit is shown already.
+    EXPECT_TRUE(face_.shown.empty());
+}
+
+TEST_F(ControlsFixture, MemoAcceptsWhatFitsBesideTheKeptText)
+{
+    memo_->SetMaxLength(6);
+    memo_->SetText("ab\r\ncd");
+    EXPECT_EQ(memo_->AcceptedInput("xyz", ""), "");
+    EXPECT_EQ(memo_->AcceptedInput("xyz", "cd"), "xy");
+    // A replaced line break frees two.
+    EXPECT_EQ(memo_->AcceptedInput("x\ty", "\r\n"), "x\t");
+}
+
+struct SpokenLabel {
+    const char* caption;
+    const char* name;
+};
+
+class LabelNameTest : public ControlsFixture, public testing::WithParamInterface<SpokenLabel> {};
+
+TEST_P(LabelNameTest, IsReadAsMeaningAndCaption)
+{
+    label_->SetMeaning("Blöcke B");
+    label_->SetCaption(GetParam().caption);
+    EXPECT_EQ(face_.shown.back(), std::string("label: name ") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, LabelNameTest,
+                         testing::Values(SpokenLabel{"23", "Blöcke B: 23"},
+                                         SpokenLabel{" 12 34\r\n56", "Blöcke B: 12 34 56"},
+                                         SpokenLabel{" \r\n", "Blöcke B: leer"},
+                                         SpokenLabel{"F&&E \xE4", "Blöcke B: F&E ä"}));
+
+} // namespace

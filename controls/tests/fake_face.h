@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/control_face.h"
+
+#include <string>
+#include <vector>
+
+class TControl;
+
+// A face without a toolkit: its views keep what they are told in plain
+// fields, and one window-wide focus, so that the control classes can be
+// driven and read back as a face would.
+class FakeFace : public ControlFace {
+public:
+    [[nodiscard]] std::unique_ptr<FormView> MakeView(TForm& form) override;
+    [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TButton& button) override;
+    [[nodiscard]] std::unique_ptr<LabelView> MakeView(TLabel& label) override;
+    [[nodiscard]] std::unique_ptr<LabelView> MakeView(TStaticText& staticText) override;
+    [[nodiscard]] std::unique_ptr<MemoView> MakeView(TMemo& memo) override;
+    [[nodiscard]] std::unique_ptr<MaskEditView> MakeView(TMaskEdit& maskEdit) override;
+    [[nodiscard]] std::unique_ptr<EditView> MakeView(TEdit& edit) override;
+    [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TGroupBox& groupBox) override;
+    [[nodiscard]] std::unique_ptr<ControlView> MakeView(TPanel& panel) override;
+    [[nodiscard]] std::unique_ptr<PageControlView> MakeView(TPageControl& pageControl) override;
+    [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TTabSheet& page) override;
+
+    // The control holding the focus, or nullptr.
+    TControl* focused = nullptr;
+    // What the views were told that a user would see or hear, in order.
+    std::vector<std::string> shown;
+};
