@@ -14,6 +14,8 @@
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whether the control and every container around it are enabled and
@@ -142,12 +144,11 @@ public:
     void ShowPage(int index) override { active_ = index; }
     void FocusFirstControlOf(int index) override
     {
-        for (TControl* control : pageControl_.Page(index)->Controls()) {
-            if (control->View().CanTakeFocus()) {
-                face_.focused = control;
-                return;
-            }
-        }
+        const std::vector<TControl*>& controls = pageControl_.Page(index)->Controls();
+        const auto first = std::find_if(controls.begin(), controls.end(),
+                                        [](const TControl* control) { return control->View().CanTakeFocus(); });
+        if (first != controls.end())
+            face_.focused = *first;
     }
 
 private:
