@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/dom.h"
+
+#include "platform/cp1252.h"
+
+#include <unordered_map>
+
+using emscripten::val;
+
+namespace dom {
+namespace {
+
+// The controls by the number their element carries.
+std::unordered_map<int, TControl*>& Registry()
+{
+    static std::unordered_map<int, TControl*> registry;
+    return registry;
+}
+
+int nextNumber = 1;
+
+const char* ColourName(TextColour colour)
+{
+    switch (colour) {
+    case TextColour::Black:
+        return "#000000";
+    case TextColour::Red:
+        return "#ff0000";
+    case TextColour::Blue:
+        return "#0000ff";
+    case TextColour::WindowText:
+        break;
+    }
+    return "";
+}
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+} // namespace
+
+val Create(const char* tag, const val& parent)
+{
+    val element = val::global("document").call<val>("createElement", std::string(tag));
+    if (!parent.isNull() && !parent.isUndefined()) {
+        parent.call<void>("appendChild", element);
+    }
+    return element;
+}
+
+val Text(const std::string& cp1252Text)
+{
+    return val(Cp1252ToUtf8(cp1252Text));
+}
+
+std::string Cp1252(const val& text)
+{
+    // Composed first, so that "u" and a combining diaeresis become one "ü".
+    const std::string utf8 = text.call<val>("normalize", std::string("NFC")).as<std::string>();
+    std::string cp1252;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t character = length == 1 ? lead : lead & (0x3FU >> (length - 1));
+        for (std::size_t next = 1; next < length && at + next < utf8.size(); ++next) {
+            character = (character << 6) | (static_cast<unsigned char>(utf8[at + next]) & 0x3FU);
+        }
+        at += length;
+        // A character Windows-1252 cannot hold never enters a control's text.
+        if (const auto byte = UnicodeToCp1252(character)) {
+            cp1252 += static_cast<char>(*byte);
+        }
+    }
+    return cp1252;
+}
+
+bool Shown(const val& element)
+{
+    return val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
+}
+
+void Place(const val& element, const Box& box)
+{
+    val style = element["style"];
+    style.set("left", Px(box.left));
+    style.set("top", Px(box.top));
+    style.set("width", Px(box.width));
+    style.set("height", Px(box.height));
+}
+
+void SetFont(const val& element, const FontSpec& font)
+{
+    std::string families;
+    for (const FontFamily& family : font.families) {
+        families += std::string("\"") + family.name + "\", ";
+    }
+    val style = element["style"];
+    style.set("fontFamily", families + "sans-serif");
+    style.set("fontSize", Px(font.pixelHeight));
+    style.set("fontWeight", font.bold ? "bold" : "normal");
+}
+
+void SetTextColour(const val& element, TextColour colour)
+{
+    element["style"].set("color", ColourName(colour));
+}
+
+void Register(const val& element, TControl& control)
+{
+    const int number = nextNumber++;
+    Registry()[number] = &control;
+    element["dataset"].set("control", number);
+}
+
+void Unregister(const val& element)
+{
+    Registry().erase(std::stoi(element["dataset"]["control"].as<std::string>()));
+}
+
+TControl* ControlOf(val element)
+{
+    for (; !element.isNull() && !element.isUndefined(); element = element["parentElement"]) {
+        const val number = element["dataset"]["control"];
+        if (!number.isUndefined()) {
+            const auto found = Registry().find(std::stoi(number.as<std::string>()));
+            return found != Registry().end() ? found->second : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void Listen(const val& element, const char* type)
+{
+    val::module_property("listen")(element, std::string(type));
+}
+
+} // namespace dom

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/look.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+class TControl;
+
+// The page's elements as the browser face uses them.
+namespace dom {
+
+// A new element of the tag, appended to parent (none: left out of the page).
+[[nodiscard]] emscripten::val Create(const char* tag, const emscripten::val& parent);
+
+// Text between C++ (Windows-1252) and the page (UTF-16 through UTF-8).
+[[nodiscard]] emscripten::val Text(const std::string& cp1252Text);
+[[nodiscard]] std::string Cp1252(const emscripten::val& text);
+
+// Whether the element is shown: no hidden control or page around it.
+[[nodiscard]] bool Shown(const emscripten::val& element);
+
+void Place(const emscripten::val& element, const Box& box);
+void SetFont(const emscripten::val& element, const FontSpec& font);
+void SetTextColour(const emscripten::val& element, TextColour colour);
+
+// Marks the element as the view of the control, so that events and the
+// focus can be traced back to it.
+void Register(const emscripten::val& element, TControl& control);
+void Unregister(const emscripten::val& element);
+// The control of the element, or of the nearest element around it that has
+// one; nullptr for none.
+[[nodiscard]] TControl* ControlOf(emscripten::val element);
+
+// Calls the face's handler for an event of the element: the page's glue
+// passes it on to HandleEvent with the control's number.
+void Listen(const emscripten::val& element, const char* type);
+
+} // namespace dom

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/web_edit.h"
+
+#include "platform/web/dom.h"
+#include "controls/tedit.h"
+
+using emscripten::val;
+
+WebEdit::WebEdit(TEdit& edit, const val& parent)
+    : WebView(edit, "input", parent)
+    , edit_(edit)
+{
+    element_.set("type", std::string("text"));
+    element_.set("spellcheck", false);
+    dom::Listen(element_, "input");
+}
+
+void WebEdit::ShowText(const std::string& text)
+{
+    element_.set("value", dom::Text(text));
+    // A long text shows from its beginning, as a narrow box should show an address.
+    element_.call<void>("setSelectionRange", 0, 0);
+    element_.set("scrollLeft", 0);
+}
+
+void WebEdit::HandleEvent(const std::string& /*type*/, const val& /*event*/)
+{
+    // What Windows-1252 cannot hold leaves the field at once.
+    const std::string text = dom::Cp1252(element_["value"]);
+    if (element_["value"].as<std::string>() != val(dom::Text(text)).as<std::string>()) {
+        element_.set("value", dom::Text(text));
+    }
+    edit_.UserEdited(text);
+}
+
+void WebEdit::ShowEnabledState(bool enabled)
+{
+    WebView::ShowEnabledState(enabled);
+    element_.set("disabled", !enabled);
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/web_label.h"
+
+#include "platform/web/dom.h"
+#include "controls/caption_marks.h"
+#include "controls/tcustomlabel.h"
+
+#include <cmath>
+
+using emscripten::val;
+
+namespace {
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+int Ceil(const val& length)
+{
+    return static_cast<int>(std::ceil(length.as<double>()));
+}
+
+} // namespace
+
+WebLabel::WebLabel(TCustomLabel& label, const val& parent, Frame frame)
+    : WebView(label, "div", parent)
+{
+    element_["classList"].call<void>("add", std::string(frame == Frame::Outline ? "static-text" : "label"));
+}
+
+void WebLabel::Place(const Box& box)
+{
+    box_ = box;
+    WebView::Place(box);
+    FitText();
+}
+
+void WebLabel::SetFont(const FontSpec& font)
+{
+    WebView::SetFont(font);
+    FitText();
+}
+
+Box WebLabel::Bounds() const
+{
+    return box_;
+}
+
+void WebLabel::ShowCaption(const std::string& caption)
+{
+    element_.set("textContent", dom::Text(::ShowCaption(caption).text));
+    FitText();
+}
+
+void WebLabel::ShowWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    element_["style"].set("whiteSpace", wordWrap ? "pre-wrap" : "pre");
+    FitText();
+}
+
+void WebLabel::ShowAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    FitText();
+}
+
+Point WebLabel::TopLeftOf(std::size_t index) const
+{
+    const val text = element_["firstChild"];
+    if (text.isNull()) {
+        return {0, 0};
+    }
+    val range = val::global("document").call<val>("createRange");
+    range.call<void>("setStart", text, index);
+    range.call<void>("setEnd", text, index + 1);
+    const val character = range.call<val>("getBoundingClientRect");
+    const val box = element_.call<val>("getBoundingClientRect");
+    return {static_cast<int>(std::lround(character["left"].as<double>() - box["left"].as<double>())),
+            static_cast<int>(std::lround(character["top"].as<double>() - box["top"].as<double>()))};
+}
+
+void WebLabel::FitText()
+{
+    if (!autoSize_) {
+        return;
+    }
+    val style = element_["style"];
+    if (!wordWrap_) {
+        style.set("width", std::string("max-content"));
+        box_.width = std::max(Ceil(element_.call<val>("getBoundingClientRect")["width"]), 1);
+        style.set("width", Px(box_.width));
+    }
+    style.set("height", std::string("auto"));
+    box_.height = Ceil(element_.call<val>("getBoundingClientRect")["height"]);
+    style.set("height", Px(box_.height));
+}

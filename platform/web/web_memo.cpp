@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/web_memo.h"
+
+#include "platform/web/dom.h"
+#include "controls/tmemo.h"
+
+using emscripten::val;
+
+namespace {
+
+// The text with each "\r\n" as the "\n" a text area holds.
+val TextAreaLines(const std::string& text)
+{
+    std::string lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\r\n") == 0) {
+            ++at;
+        }
+        lines += text[at];
+    }
+    return dom::Text(lines);
+}
+
+} // namespace
+
+WebMemo::WebMemo(TMemo& memo, const val& parent)
+    : WebView(memo, "textarea", parent)
+    , memo_(memo)
+{
+    element_.set("spellcheck", false);
+    dom::Listen(element_, "beforeinput");
+    dom::Listen(element_, "input");
+}
+
+void WebMemo::ShowText(const std::string& text)
+{
+    element_.set("value", TextAreaLines(text));
+}
+
+void WebMemo::ShowWordWrap(bool wordWrap)
+{
+    element_.set("wrap", std::string(wordWrap ? "soft" : "off"));
+}
+
+void WebMemo::ShowScrollBars(TScrollStyle scrollBars)
+{
+    const bool horizontal = scrollBars == TScrollStyle::ssHorizontal || scrollBars == TScrollStyle::ssBoth;
+    const bool vertical = scrollBars == TScrollStyle::ssVertical || scrollBars == TScrollStyle::ssBoth;
+    val style = element_["style"];
+    style.set("overflowX", horizontal ? "scroll" : "hidden");
+    style.set("overflowY", vertical ? "scroll" : "hidden");
+}
+
+void WebMemo::HandleEvent(const std::string& type, const val& event)
+{
+    if (type == "input") {
+        memo_.UserEdited(dom::Cp1252(element_["value"]));
+        return;
+    }
+    const std::string inputType = event["inputType"].as<std::string>();
+    if (inputType == "insertText" || inputType == "insertReplacementText" || inputType == "insertFromPaste"
+        || inputType == "insertFromDrop" || inputType == "insertLineBreak" || inputType == "insertParagraph") {
+        event.call<void>("preventDefault");
+        const bool lineBreak = inputType == "insertLineBreak" || inputType == "insertParagraph";
+        val data = event["data"];
+        if (data.isNull() || data.isUndefined()) {
+            const val transfer = event["dataTransfer"];
+            data = lineBreak || transfer.isNull() ? val("\n") : transfer.call<val>("getData", std::string("text/plain"));
+        }
+        InsertUserText(data);
+    }
+}
+
+void WebMemo::ShowEnabledState(bool enabled)
+{
+    WebView::ShowEnabledState(enabled);
+    element_.set("disabled", !enabled);
+}
+
+void WebMemo::InsertUserText(const val& input)
+{
+    const int start = element_["selectionStart"].as<int>();
+    const int end = element_["selectionEnd"].as<int>();
+    const val replaced = element_["value"].call<val>("substring", start, end);
+    const std::string inserted = memo_.AcceptedInput(dom::Cp1252(input), dom::Cp1252(replaced));
+    if (inserted.empty()) {
+        return;
+    }
+    element_.call<void>("setRangeText", TextAreaLines(inserted), start, end, std::string("end"));
+    memo_.UserEdited(dom::Cp1252(element_["value"]));
+}
