@@ -99,7 +99,9 @@ public:
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : face_(std::make_unique<ApplicationFace>())
-    , dispatch_(ApplicationTitle("rsa-chiffrierverfahren"), ShowFailureDialog)
+    // The page's file stands for the program file: its name is the failure box's caption.
+    , dispatch_(ApplicationTitle(val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>()),
+                ShowFailureDialog)
 {
     Register();
 }

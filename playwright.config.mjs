@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser face's tests run against the built page, opened from disk, in
+// Debian's Chromium.
+import { defineConfig } from '@playwright/test';
+
+export default defineConfig({
+  testDir: 'web-tests',
+  timeout: 60000,
+  workers: 1,
+  reporter: 'list',
+  use: {
+    launchOptions: { executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] },
+    viewport: { width: 800, height: 640 },
+  },
+});

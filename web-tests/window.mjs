@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's page as a user meets it: opened from disk, its controls
+// found by their names on the form, script errors collected.
+import { pathToFileURL } from 'node:url';
+import { resolve } from 'node:path';
+
+export const pageUrl = pathToFileURL(resolve('build-web/rsa-chiffrierverfahren.html')).href;
+
+export async function openWindow(page) {
+  const errors = [];
+  page.on('pageerror', error => errors.push(String(error)));
+  page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(pageUrl);
+  await page.locator('[data-name="Form1"]').waitFor();
+  return errors;
+}
+
+export const control = (page, name) => page.locator(`[data-name="${name}"]`);
+
+// The key step, contact, a typed text and the four sender steps; returns D as shown.
+export async function sendText(page, text) {
+  await control(page, 'btn_pqEn').click();
+  const d = (await control(page, 'lblD').textContent()).trim();
+  await control(page, 'btn_Kontakt').click();
+  await control(page, 'memo_Klartext').click();
+  await page.keyboard.type(text);
+  for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden'])
+    await control(page, step).click();
+  return d;
+}
