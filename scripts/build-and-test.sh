@@ -4,6 +4,8 @@
 # UndefinedBehaviorSanitizer and -funsigned-char in build-clang-asan/.
 # Unsigned char is what ARM compilers use, so the Windows-1252 bytes at and
 # above 0x80 are checked both ways. The package checks run in build/ only.
+# Then the browser face is built (scripts/build-web.sh) and its tests run in
+# Chromium (scripts/test-web.sh).
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -19,3 +21,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-clang-asan --output-on-failure -j"$jobs" -LE package
+
+# The browser face: the same program compiled to WebAssembly, tested in Chromium.
+scripts/build-web.sh
+scripts/test-web.sh

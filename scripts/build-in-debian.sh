@@ -96,7 +96,7 @@ fi
 # and without git's own files.
 rm -rf "$system/src"
 mkdir -p "$system/src"
-tar --exclude='./build*' --exclude='./.git' -cf - . | tar -xf - -C "$system/src"
+tar --exclude='./build*' --exclude='./.git' --exclude='./node_modules' -cf - . | tar -xf - -C "$system/src"
 
 mount -t proc proc "$system/proc"
 trap 'umount "$system/proc"' EXIT
@@ -104,7 +104,7 @@ trap 'exit 1' INT TERM
 chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     steps="$steps" /bin/sh -eu -c '
     cd /src
-    scripts/install-deps.sh --test
+    scripts/install-deps.sh --desktop-test
     # For --package: autopkgtest runs the tests of debian/tests.
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest
     [ "$steps" != prepare ] || exit 0

@@ -1,15 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages that building and running the program need
 # (debian-packages.txt) and are missing; with --test also those the tests add
-# (debian-packages-test.txt). Runs apt-get as root, through sudo when started
-# by a normal user.
+# (debian-packages-test.txt) and those that the browser face's build and tests
+# add (debian-packages-web.txt); with --desktop-test the tests' without the
+# browser's. Runs apt-get as root, through sudo when started by a normal user.
 set -eu
 dir="$(dirname "$0")"
 lists="$dir/debian-packages.txt"
 case "${1:-}" in
     "") ;;
-    --test) lists="$lists $dir/debian-packages-test.txt" ;;
-    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+    --test) lists="$lists $dir/debian-packages-test.txt $dir/debian-packages-web.txt" ;;
+    --desktop-test) lists="$lists $dir/debian-packages-test.txt" ;;
+    *) echo "usage: $0 [--test|--desktop-test]" >&2; exit 2 ;;
 esac
 missing=""
 # shellcheck disable=SC2086
