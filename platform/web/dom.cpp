@@ -25,7 +25,9 @@ const char* ColourName(TextColour colour)
     case TextColour::Black:
         return "#000000";
     case TextColour::Red:
-        return "#ff0000";
+        // A shade darker than the desktop's pure red: small text on the
+        // window's grey then has the contrast of 4.5 to 1 that WCAG asks.
+        return "#d80000";
     case TextColour::Blue:
         return "#0000ff";
     case TextColour::WindowText:

@@ -47,6 +47,13 @@ Box WebLabel::Bounds() const
     return box_;
 }
 
+void WebLabel::SetAccessibleName(const std::string& name)
+{
+    // A named label is a note whose name reads meaning and value ("p: 23").
+    element_.call<void>("setAttribute", std::string("role"), std::string("note"));
+    WebView::SetAccessibleName(name);
+}
+
 void WebLabel::ShowCaption(const std::string& caption)
 {
     element_.set("textContent", dom::Text(::ShowCaption(caption).text));

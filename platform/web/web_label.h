@@ -16,6 +16,7 @@ public:
     void Place(const Box& box) override;
     void SetFont(const FontSpec& font) override;
     [[nodiscard]] Box Bounds() const override;
+    void SetAccessibleName(const std::string& name) override;
     void ShowCaption(const std::string& caption) override;
     void ShowWordWrap(bool wordWrap) override;
     void ShowAutoSize(bool autoSize) override;
