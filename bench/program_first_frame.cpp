@@ -6,18 +6,16 @@
 
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
-#include "platform/random_source.h"
 #include "platform/widgets/widget_of.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[])
 {
     DemoState demo;
-    ClockRandomSource random;
 
     TApplication application(argc, argv);
     application.Initialize();
-    auto& form = application.CreateForm<TForm1>(random, demo);
+    auto& form = application.CreateForm<TForm1>(application.Random(), demo);
     new FirstFrameQuit(*WidgetOf(&form));
     return application.Run();
 }

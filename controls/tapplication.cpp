@@ -2,6 +2,7 @@
 #include "controls/tapplication.h"
 
 #include "controls/tform.h"
+#include "platform/random_source.h"
 
 #include <cassert>
 
@@ -15,6 +16,11 @@ TApplication& TApplication::Instance()
 {
     assert(instance != nullptr);
     return *instance;
+}
+
+RandomSource& TApplication::Random() const
+{
+    return *random_;
 }
 
 const std::string& TApplication::Title() const

@@ -10,12 +10,14 @@
 #include <vector>
 
 class ApplicationFace;
+class RandomSource;
 class TForm;
 
-// The application object: owns the face's toolkit, the forms and the one
-// dispatch through which every event reaches a handler. Each face defines
-// the constructor, the destructor, Initialize and Run, which start and run
-// its toolkit and install its ControlFace; the rest is common to all.
+// The application object: owns the face's toolkit, the platform's random
+// source, the forms and the one dispatch through which every event reaches a
+// handler. Each face defines the constructor, the destructor, Initialize and
+// Run, which start and run its toolkit, install its ControlFace and choose
+// the random source; the rest is common to all.
 class TApplication : public TObject {
 public:
     using FailureDisplay = EventDispatch::FailureDisplay;
@@ -34,6 +36,9 @@ public:
     // The program file's name after the last path separator and before the
     // first dot, every letter after the first in lower case.
     [[nodiscard]] const std::string& Title() const;
+
+    // The platform's source of random numbers, for as long as the application lives.
+    [[nodiscard]] RandomSource& Random() const;
 
     // Builds a form, runs its OnCreate and keeps it; the first form is the main window.
     template <class Form, class... Args>
@@ -60,6 +65,7 @@ private:
     void Unregister();
 
     std::unique_ptr<ApplicationFace> face_;
+    std::unique_ptr<RandomSource> random_;
     EventDispatch dispatch_;
     // Destroyed before the face, whose toolkit their views need.
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -8,6 +8,12 @@
 
 RandomSource::~RandomSource() = default;
 
+void RandomSource::CheckBound(int bound)
+{
+    if (bound < 1)
+        throw Failure("Die Obergrenze einer Zufallszahl muss mindestens 1 sein");
+}
+
 ClockRandomSource::ClockRandomSource()
 {
     Reseed();
@@ -25,8 +31,7 @@ void ClockRandomSource::Reseed()
 
 int ClockRandomSource::Draw(int bound)
 {
-    if (bound < 1)
-        throw Failure("Die Obergrenze einer Zufallszahl muss mindestens 1 sein");
+    CheckBound(bound);
     std::uniform_int_distribution<int> distribution(0, bound - 1);
     return distribution(engine_);
 }

@@ -13,6 +13,10 @@ public:
 
     // An integer uniform in 0 to bound - 1; bound must be at least 1.
     [[nodiscard]] virtual int Draw(int bound) = 0;
+
+protected:
+    // Throws Failure when bound is below 1.
+    static void CheckBound(int bound);
 };
 
 // The program's random source: a Mersenne Twister seeded from the clock.

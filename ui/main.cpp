@@ -3,17 +3,15 @@
 
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
-#include "platform/random_source.h"
 #include "ui/tform1.h"
 
 int main(int argc, char** argv)
 {
-    // Both live for the whole run, longer than the window.
+    // It lives for the whole run, longer than the window.
     DemoState demo;
-    ClockRandomSource random;
 
     TApplication application(argc, argv);
     application.Initialize();
-    application.CreateForm<TForm1>(random, demo);
+    application.CreateForm<TForm1>(application.Random(), demo);
     return application.Run();
 }

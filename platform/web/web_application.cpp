@@ -11,6 +11,7 @@
 #include "controls/tform.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
+#include "platform/web/crypto_random_source.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_control_face.h"
 #include "platform/web/web_view.h"
@@ -99,6 +100,7 @@ public:
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : face_(std::make_unique<ApplicationFace>())
+    , random_(std::make_unique<CryptoRandomSource>())
     // The page's file stands for the program file: its name is the failure box's caption.
     , dispatch_(ApplicationTitle(val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>()),
                 ShowFailureDialog)

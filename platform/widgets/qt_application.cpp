@@ -6,6 +6,7 @@
 
 #include "controls/failure_box_content.h"
 #include "controls/tform.h"
+#include "platform/random_source.h"
 #include "platform/widgets/widget_of.h"
 #include "platform/widgets/failure_box.h"
 #include "platform/widgets/focus_gate_application.h"
@@ -34,6 +35,7 @@ public:
 
 TApplication::TApplication(int& argc, char** argv)
     : face_(std::make_unique<ApplicationFace>(argc, argv))
+    , random_(std::make_unique<ClockRandomSource>())
     , dispatch_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()), ShowFailureBox, [] {
         // A failure ends a press: the box must not leave the button held down.
         if (QWidget* const grabber = QWidget::mouseGrabber()) {
