@@ -3,6 +3,9 @@
 
 #include "platform/cp1252.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_map>
 
 using emscripten::val;
@@ -39,6 +42,22 @@ const char* ColourName(TextColour colour)
 std::string Px(int pixels)
 {
     return std::to_string(pixels) + "px";
+}
+
+// The families the page carries (embed_fonts.py), as the desktop finds them
+// on Debian; a family it sets narrowed is carried narrowed, its stretch in its name.
+constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Liberation Sans"};
+
+// The first family of the font that the page carries, as the page names it.
+std::string CarriedFamily(const FontSpec& font)
+{
+    for (const FontFamily& family : font.families) {
+        if (std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end()) {
+            const std::string stretch = family.stretch == 100 ? "" : " " + std::to_string(family.stretch);
+            return "\"" + std::string(family.name) + stretch + "\"";
+        }
+    }
+    return "\"DejaVu Sans\"";
 }
 
 } // namespace
@@ -94,12 +113,8 @@ void Place(const val& element, const Box& box)
 
 void SetFont(const val& element, const FontSpec& font)
 {
-    std::string families;
-    for (const FontFamily& family : font.families) {
-        families += std::string("\"") + family.name + "\", ";
-    }
     val style = element["style"];
-    style.set("fontFamily", families + "sans-serif");
+    style.set("fontFamily", CarriedFamily(font) + ", sans-serif");
     style.set("fontSize", Px(font.pixelHeight));
     style.set("fontWeight", font.bold ? "bold" : "normal");
 }
