@@ -93,6 +93,8 @@ EMSCRIPTEN_BINDINGS(web_face)
 } // namespace
 
 // The page and what the face installs in it.
+// Each face defines this class, and a program links one face.
+// cppcheck-suppress ctuOneDefinitionRuleViolation
 class ApplicationFace {
 public:
     WebControlFace controls;

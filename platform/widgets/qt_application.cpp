@@ -21,6 +21,8 @@
 #include <QWidget>
 
 // Qt's application and what the face installs in it.
+// Each face defines this class, and a program links one face.
+// cppcheck-suppress ctuOneDefinitionRuleViolation
 class ApplicationFace {
 public:
     ApplicationFace(int& argc, char** argv)
