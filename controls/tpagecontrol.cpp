@@ -30,7 +30,7 @@ TTabSheet* TPageControl::ActivePage() const
     return index >= 0 ? Page(index) : nullptr;
 }
 
-void TPageControl::SetActivePage(TTabSheet* page)
+void TPageControl::SetActivePage(const TTabSheet* page)
 {
     const int index = IndexOf(page);
     if (index >= 0) {

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] TTabSheet* ActivePage() const;
     // A change made by the program never fails: a control that would refuse
     // to give up the focus drops its change instead.
-    void SetActivePage(TTabSheet* page);
+    void SetActivePage(const TTabSheet* page);
 
     // The user asks for a page; the control holding the focus may refuse.
     void RequestPage(int index);

@@ -95,7 +95,7 @@ TEST_F(ControlsFixture, ParentsOwnAndFindTheControlsBuiltInside)
 // never fails: the field drops its refused change and the window takes the focus.
 struct StepAway {
     const char* name;
-    std::function<void(ControlsFixture&, TTabSheet& fieldPage, TMaskEdit& field, TTabSheet& otherPage)> step;
+    std::function<void(TTabSheet& fieldPage, TMaskEdit& field, TTabSheet& otherPage)> step;
 };
 
 void PrintTo(const StepAway& step, std::ostream* out)
@@ -108,7 +108,7 @@ class StepAwayTest : public ControlsFixture, public testing::WithParamInterface<
 TEST_P(StepAwayTest, DropsTheRefusedChange)
 {
     TypeRefusedChange();
-    GetParam().step(*this, *second_, *edit_, *first_);
+    GetParam().step(*second_, *edit_, *first_);
     EXPECT_EQ(edit_->Text(), "");
     EXPECT_EQ(editChanges_, 1);
     EXPECT_NE(face_.focused, edit_);
@@ -119,12 +119,12 @@ TEST_P(StepAwayTest, DropsTheRefusedChange)
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepAwayTest,
     testing::Values(
-        StepAway{"DisableTheField", [](ControlsFixture&, TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetEnabled(false); }},
-        StepAway{"HideTheField", [](ControlsFixture&, TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetVisible(false); }},
-        StepAway{"DisableItsPage", [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetEnabled(false); }},
-        StepAway{"HideItsPage", [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetVisible(false); }},
+        StepAway{"DisableTheField", [](TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetEnabled(false); }},
+        StepAway{"HideTheField", [](TTabSheet&, TMaskEdit& field, TTabSheet&) { field.SetVisible(false); }},
+        StepAway{"DisableItsPage", [](TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetEnabled(false); }},
+        StepAway{"HideItsPage", [](TTabSheet& page, TMaskEdit&, TTabSheet&) { page.SetVisible(false); }},
         StepAway{"BringAnotherPage",
-                 [](ControlsFixture&, TTabSheet& page, TMaskEdit&, TTabSheet& other) { page.PageControl()->SetActivePage(&other); }}),
+                 [](const TTabSheet& page, TMaskEdit&, const TTabSheet& other) { page.PageControl()->SetActivePage(&other); }}),
     [](const testing::TestParamInfo<StepAway>& row) { return std::string(row.param.name); });
 
 TEST_F(ControlsFixture, DisablingAControlBesideTheFocusLeavesTheFocus)

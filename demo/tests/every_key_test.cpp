@@ -43,7 +43,7 @@ private slots:
 void EveryKeyTest::textComesBackUnchangedWithEveryKey()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     std::mt19937 engine(2003);
     std::uniform_int_distribution<qsizetype> symbol(0, Alphabet.size() - 1);
     int keys = 0;

@@ -71,7 +71,7 @@ private slots:
 void ResetTest::startUpShowsPageOneInTheStartState()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     QCOMPARE(WidgetOf(&f)->windowTitle(), "RSA Chiffrierverfahren");
     QCOMPARE(WidgetOf(&f)->size(), QSize(701, 589));
     QCOMPARE(WidgetOf(&f)->minimumSize(), WidgetOf(&f)->maximumSize());
@@ -96,7 +96,7 @@ void ResetTest::newLeadsToTheStartStateAndANewWalkThrough()
     QFETCH(int, pageInFront);
 
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     for (int step = 0; step < stepsTaken; ++step)
         WalkThroughSteps()[static_cast<std::size_t>(step)](w);
     w.ShowPage(pageInFront);
@@ -130,7 +130,7 @@ void ResetTest::newLeadsToTheStartStateAndANewWalkThrough()
 void ResetTest::altNWhileTheDFieldHoldsAnUncheckedDigit()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     for (const auto& step : WalkThroughSteps()) {
         if (f.edtD2->Enabled())
             break;

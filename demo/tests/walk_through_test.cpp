@@ -222,7 +222,7 @@ void WalkThroughTest::decodeStepShowsTheSymbolsDecodedOneByOne()
     QFETCH(int, presses);
 
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     w.ChooseKey(Index23, Index29, 13);
     w.TypeText(text);
     w.Send();
@@ -306,7 +306,7 @@ void WalkThroughTest::emptyTextReachesTheEnd()
 void WalkThroughTest::lineBreakCountsTwoAndComesBackAsTwoMarks()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     w.ChooseKey(Index23, Index29, 13);
     w.TypeText(QStringLiteral("ab"));
     QTest::keyClick(WidgetOf(f.memo_Klartext), Qt::Key_Return);
@@ -325,7 +325,7 @@ void WalkThroughTest::lineBreakCountsTwoAndComesBackAsTwoMarks()
 void WalkThroughTest::fourHundredCharactersFillEveryTable()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     // The small letters a to z over and over: character i has the code 10 + i mod 26.
     QString text;
     for (int i = 0; i < 400; ++i)
@@ -357,7 +357,7 @@ void WalkThroughTest::fourHundredCharactersFillEveryTable()
 void WalkThroughTest::contactAfterEncodeFailsOnTheFocusAndTheWalkGoesOn()
 {
     WindowUnderTest w;
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     w.ChooseKey(Index23, Index29, 13);
     w.ShowPage(1);
     w.Type(WidgetOf(f.memo_Klartext), QStringLiteral("Hallo Welt!"));

@@ -88,7 +88,7 @@ void WindowUnderTest::TypeText(const QString& text)
 
 void WindowUnderTest::Send()
 {
-    for (TButton* step : {form_->btn_Dezimalblock, form_->btn_Teilen, form_->btn_Verschlusseln,
+    for (const TButton* step : {form_->btn_Dezimalblock, form_->btn_Teilen, form_->btn_Verschlusseln,
                           form_->btn_Senden})
         Click(WidgetOf(step));
 }

@@ -51,13 +51,14 @@ constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Libera
 // The first family of the font that the page carries, as the page names it.
 std::string CarriedFamily(const FontSpec& font)
 {
-    for (const FontFamily& family : font.families) {
-        if (std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end()) {
-            const std::string stretch = family.stretch == 100 ? "" : " " + std::to_string(family.stretch);
-            return "\"" + std::string(family.name) + stretch + "\"";
-        }
+    const auto carried = std::find_if(font.families.begin(), font.families.end(), [](const FontFamily& family) {
+        return std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end();
+    });
+    if (carried == font.families.end()) {
+        return "\"DejaVu Sans\"";
     }
-    return "\"DejaVu Sans\"";
+    const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
+    return "\"" + std::string(carried->name) + stretch + "\"";
 }
 
 } // namespace

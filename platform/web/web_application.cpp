@@ -36,7 +36,7 @@ void ShowFailureDialog(const std::string& title, const std::string& text)
 // Hands an event of a control's element to its view.
 void HandleEvent(const val& event)
 {
-    if (TControl* const control = dom::ControlOf(event["currentTarget"])) {
+    if (const TControl* const control = dom::ControlOf(event["currentTarget"])) {
         if (auto* const view = dynamic_cast<WebElement*>(&control->View())) {
             view->HandleEvent(event["type"].as<std::string>(), event);
         }
@@ -79,7 +79,7 @@ bool PressAccelerator(const val& key)
 bool MayFocusLeaveFor(const val& target)
 {
     TControl* const focused = dom::ControlOf(val::global("document")["activeElement"]);
-    TControl* const pressed = dom::ControlOf(target);
+    const TControl* const pressed = dom::ControlOf(target);
     return pressed == nullptr || pressed == focused || FocusMayLeave(focused, FocusRequest::ByUser);
 }
 

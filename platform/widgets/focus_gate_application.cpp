@@ -90,7 +90,7 @@ namespace {
 [[nodiscard]] bool FocusMayLeaveFor(QWidget& receiver, const QEvent& event, Qt::FocusPolicy policy)
 {
     const QWidget* const taker = FocusTaker(receiver, PositionOf(event), policy);
-    QWidget* const focused = receiver.window()->focusWidget();
+    const QWidget* const focused = receiver.window()->focusWidget();
     return taker == nullptr || taker == focused || FocusMayLeave(ControlWidget::ControlOf(focused), FocusRequest::ByUser);
 }
 

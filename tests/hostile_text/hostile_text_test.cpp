@@ -37,14 +37,14 @@ void ChooseTheKey(WindowUnderTest& w)
     w.Click(WidgetOf(w.Form().btn_Kontakt));
 }
 
-void Paste(TMemo& memo, const QString& text)
+void Paste(const TMemo& memo, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(WidgetOf(&memo), Qt::Key_V, Qt::ControlModifier);
 }
 
 // One key press for each character; a line break is the Enter key.
-void TypeKeys(TMemo& memo, const QString& text)
+void TypeKeys(const TMemo& memo, const QString& text)
 {
     for (const char32_t character : text.toUcs4()) {
         if (character == U'\n')
@@ -110,7 +110,7 @@ template <class Keep>
 // chain, the block lists and the text the receiver gets back.
 void WalkThroughAndCompare(WindowUnderTest& w, const std::string& text)
 {
-    TForm1& f = w.Form();
+    const TForm1& f = w.Form();
     QCOMPARE(Shown(f.lblzaehler->Caption()), Shown(IntToStr(static_cast<std::int32_t>(text.size()))));
     w.Send();
     const std::string& chain = w.Demo().SenderChain;
@@ -210,7 +210,7 @@ void HostileTextTest::pasteOverASelectionAtTheLimit()
 
     WindowUnderTest w;
     ChooseTheKey(w);
-    TMemo& memo = *w.Form().memo_Klartext;
+    const TMemo& memo = *w.Form().memo_Klartext;
     Paste(memo, full);
     QCOMPARE(CountedLength(Shown(memo.Text())), MemoLimit);
     // Typing at the limit changes nothing.
@@ -261,7 +261,7 @@ void HostileTextTest::noControlCharacterButTabAndLineBreak()
     QFETCH(QString, text);
 
     WindowUnderTest w;
-    TMemo& memo = EnterIntoTheMemo(w, entry, input);
+    const TMemo& memo = EnterIntoTheMemo(w, entry, input);
 
     QCOMPARE(Shown(memo.Text()), text);
     QCOMPARE(Shown(w.Form().lblzaehler->Caption()), QString::number(text.size()));

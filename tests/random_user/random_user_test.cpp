@@ -269,7 +269,7 @@ void RandomUserTest::modelKeepsTheOrderOfTheSteps()
 void RandomUserTest::acceleratorRunsItsStepBeforeTheNextInput()
 {
     WindowOfARun window(1);
-    TForm1& form = window.Form();
+    const TForm1& form = window.Form();
     QWindow* const handle = WidgetOf(&form)->windowHandle();
     QTest::mouseClick(handle, Qt::LeftButton, {}, WidgetOf(form.btn_pqEn)->mapTo(WidgetOf(&form), WidgetOf(form.btn_pqEn)->rect().center()));
     QCOMPARE(StepStateOf(form), Apply(StepRules().front(), StartState()));

@@ -124,7 +124,7 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
         w.Random().Script({Index23, Index29, E});
         WidgetOf(f.btn_pqEn)->click();
         f.memo_Klartext->SetText(message);
-        for (TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
+        for (const TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
             WidgetOf(step)->click();
         // The receiver types D, which needs two digits at least: below 10 with a leading zero.
         w.TypeD(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));

@@ -87,7 +87,7 @@ void KeyboardWalkThroughTest::TabAndPress(QWidget* control, Qt::Key key)
 
 void KeyboardWalkThroughTest::WalkToTheDecodedText()
 {
-    TForm1& f = window_->Form();
+    const TForm1& f = window_->Form();
     const auto reads = [](QObject* control, const QString& expected) {
         QCOMPARE(ReadName(control), expected);
     };
@@ -149,7 +149,7 @@ void KeyboardWalkThroughTest::pagesChangeByKeysAndNewResetsTheReading()
     WalkToTheDecodedText();
     if (QTest::currentTestFailed())
         return;
-    TForm1& f = window_->Form();
+    const TForm1& f = window_->Form();
 
     // From the window, where the last step left the focus, back onto the page.
     const QStringList passed = TabTo(WidgetOf(&f), WidgetOf(f.mem_Klartext2), MostTabPresses);
@@ -172,7 +172,7 @@ void KeyboardWalkThroughTest::pagesChangeByKeysAndNewResetsTheReading()
     // timeout to int and so fails -Wconversion.
     Press(Qt::Key_N, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([&] { return f.PageControl1->ActivePage() == f.tab_Empfanger1; }));
-    for (TLabel* label : {f.lblp, f.lblq, f.lbln, f.lblE, f.lblD, f.lblzaehler, f.lblCode,
+    for (const TLabel* label : {f.lblp, f.lblq, f.lbln, f.lblE, f.lblD, f.lblzaehler, f.lblCode,
                           f.lblBlock, f.lblCiffre, f.lblDechiffre})
         QVERIFY2(ReadName(WidgetOf(label)).endsWith(QStringLiteral(": leer")), qPrintable(ReadName(WidgetOf(label))));
     QCOMPARE(ReadName(WidgetOf(f.stx_Blocke)), QStringLiteral("empfangene Chiffre: leer"));

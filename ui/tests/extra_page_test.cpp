@@ -62,7 +62,7 @@ void ExtraPageTest::Click(QWidget& widget)
 
 void ExtraPageTest::looksTheSameThroughAWalkThrough()
 {
-    TForm1& form = window_->Form();
+    const TForm1& form = window_->Form();
     const QImage atStart = ExtraPage();
 
     Click(*WidgetOf(form.btn_pqEn));
@@ -89,7 +89,7 @@ void ExtraPageTest::resetLeavesTypedAddresses()
 {
     TForm1& form = window_->Form();
     form.PageControl1->SetActivePage(form.tab_Extra);
-    for (TEdit* edit : {form.Edit1, form.Edit2}) {
+    for (const TEdit* edit : {form.Edit1, form.Edit2}) {
         WidgetOf(edit)->selectAll();
         QTest::keyClicks(WidgetOf(edit), QStringLiteral("getippt"));
     }

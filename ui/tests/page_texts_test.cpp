@@ -79,7 +79,7 @@ void PageTextsTest::initTestCase()
 void PageTextsTest::everyTextFitsItsBox()
 {
     ForEachPageInFront([](const TControl& page) {
-        for (TLabel* label : LabelsIn(page)) {
+        for (const TLabel* label : LabelsIn(page)) {
             const QSizeF text = WidgetOf(label)->Layout().Size();
             const QString name = NameOf(*WidgetOf(label));
             QVERIFY2(text.height() <= WidgetOf(label)->height(),
@@ -102,7 +102,7 @@ void PageTextsTest::noLabelHidesTheTextOfAnother()
 {
     ForEachPageInFront([](const TControl& page) {
         QSet<QWidget*> parents;
-        for (TLabel* label : LabelsIn(page))
+        for (const TLabel* label : LabelsIn(page))
             parents.insert(WidgetOf(label)->parentWidget());
         for (const QWidget* parent : parents)
             CheckNoLabelHidden(*parent);
@@ -237,8 +237,8 @@ void PageTextsTest::colouredWordsCoverTheirWords()
 {
     QFETCH(QString, line);
     QFETCH(QString, word);
-    TLabel& lineLabel = window_->Label(qPrintable(line));
-    TLabel& wordLabel = window_->Label(qPrintable(word));
+    const TLabel& lineLabel = window_->Label(qPrintable(line));
+    const TLabel& wordLabel = window_->Label(qPrintable(word));
     QVERIFY(WidgetOf(&wordLabel)->palette().color(WidgetOf(&wordLabel)->foregroundRole())
             != WidgetOf(&lineLabel)->palette().color(WidgetOf(&lineLabel)->foregroundRole()));
     const QRect covered = (WidgetOf(&lineLabel)->geometry() & WidgetOf(&wordLabel)->geometry()).translated(-WidgetOf(&lineLabel)->pos());

@@ -218,7 +218,7 @@ void LabelTest::keptLayoutFollowsEveryChange_data()
     QTest::newRow("new caption") << std::function<void(TLabel&)>([](TLabel& label) {
         label.SetCaption(QString(" 7 88").repeated(300).toStdString());
     }) << QString(" 7 88").repeated(300);
-    QTest::newRow("larger font") << std::function<void(TLabel&)>([](TLabel& label) {
+    QTest::newRow("larger font") << std::function<void(TLabel&)>([](const TLabel& label) {
         QFont font = WidgetOf(&label)->font();
         font.setPointSize(font.pointSize() + 4);
         WidgetOf(&label)->setFont(font);
@@ -226,10 +226,10 @@ void LabelTest::keptLayoutFollowsEveryChange_data()
     QTest::newRow("no wrapping") << std::function<void(TLabel&)>([](TLabel& label) {
         label.SetWordWrap(false);
     }) << list;
-    QTest::newRow("narrower box") << std::function<void(TLabel&)>([](TLabel& label) {
+    QTest::newRow("narrower box") << std::function<void(TLabel&)>([](const TLabel& label) {
         WidgetOf(&label)->resize(150, WidgetOf(&label)->height());
     }) << list;
-    QTest::newRow("taller box") << std::function<void(TLabel&)>([](TLabel& label) {
+    QTest::newRow("taller box") << std::function<void(TLabel&)>([](const TLabel& label) {
         WidgetOf(&label)->resize(WidgetOf(&label)->width(), 400);
     }) << list;
 }

@@ -143,7 +143,7 @@ void MaskEditTest::editingRules()
     QFETCH(int, cursor);
     QFETCH(int, changes);
 
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto(start.toStdString());
     if (selectionLength > 0) {
         WidgetOf(&edit)->setSelection(selectionStart, selectionLength);
@@ -203,7 +203,7 @@ void MaskEditTest::pressIsRefusedWhenItWouldMoveTheFocus()
     QFETCH(bool, doubleClick);
     QFETCH(int, refusals);
 
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(WidgetOf(&edit), "1");
     form_->SecondButton->SetEnabled(!disabled);
@@ -250,7 +250,7 @@ void MaskEditTest::tabAndEnterAreRefusedWhileRequiredPositionEmpty()
     QFETCH(int, refusals);
     QFETCH(int, cursor);
 
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     WidgetOf(&edit)->setCursorPosition(0);
     for (const QChar character : typed) {
@@ -288,7 +288,7 @@ void MaskEditTest::escapeRestoresContentOfTheMoveIn()
     QFETCH(Away, away);
     QFETCH(QStringList, shown);
 
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("4711");
     WidgetOf(&edit)->setCursorPosition(0);
     QTest::keyClick(WidgetOf(&edit), Qt::Key_Delete);
@@ -323,7 +323,7 @@ void MaskEditTest::escapeRestoresContentOfTheMoveIn()
 
 void MaskEditTest::setFocusInAStepIsRefusedAndEndsTheStep()
 {
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(WidgetOf(&edit), "1");
     bool stepRanOn = false;
@@ -341,7 +341,7 @@ void MaskEditTest::setFocusInAStepIsRefusedAndEndsTheStep()
 
 void MaskEditTest::tabClickOnOtherPageIsRefused()
 {
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(WidgetOf(&edit), "1");
     QTabBar* const tabs = WidgetOf(form_->Pages)->findChild<QTabBar*>();
@@ -357,7 +357,7 @@ void MaskEditTest::tabClickOnOtherPageIsRefused()
 
 void MaskEditTest::programPageChangeDropsRefusedChange()
 {
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(WidgetOf(&edit), "1");
 
@@ -395,7 +395,7 @@ void MaskEditTest::acceleratorRunsResetWhileFieldRefuses()
 
 void MaskEditTest::completeContentLetsFocusGo()
 {
-    TMaskEdit& edit = *form_->MaskEdit;
+    const TMaskEdit& edit = *form_->MaskEdit;
     MoveInto("");
     QTest::keyClicks(WidgetOf(&edit), "23");
 
