@@ -5,6 +5,8 @@ import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
   testDir: 'web-tests',
+  // What a failed test leaves behind stays beside the page it tested.
+  outputDir: 'build-web/test-results',
   timeout: 60000,
   workers: 1,
   reporter: 'list',
