@@ -103,6 +103,16 @@ bool Shown(const val& element)
     return val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
 }
 
+Extent WindowExtent(const val& boxed)
+{
+    const val window = val::global("document").call<val>("querySelector", std::string(".window"));
+    const double shownWidth = window.call<val>("getBoundingClientRect")["width"].as<double>();
+    const double scale = shownWidth > 0 ? shownWidth / window["offsetWidth"].as<double>() : 1.0;
+    const val rect = boxed.call<val>("getBoundingClientRect");
+    return {rect["left"].as<double>() / scale, rect["top"].as<double>() / scale, rect["width"].as<double>() / scale,
+            rect["height"].as<double>() / scale};
+}
+
 void Place(const val& element, const Box& box)
 {
     val style = element["style"];

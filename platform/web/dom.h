@@ -22,6 +22,16 @@ namespace dom {
 // Whether the element is shown: no hidden control or page around it.
 [[nodiscard]] bool Shown(const emscripten::val& element);
 
+// The element's box in the window's own pixels, whatever the window is
+// scaled to on the screen.
+struct Extent {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+[[nodiscard]] Extent WindowExtent(const emscripten::val& boxed);
+
 void Place(const emscripten::val& element, const Box& box);
 void SetFont(const emscripten::val& element, const FontSpec& font);
 void SetTextColour(const emscripten::val& element, TextColour colour);

@@ -27,8 +27,9 @@ void WebEdit::HandleEvent(const std::string& /*type*/, const val& /*event*/)
 {
     // What Windows-1252 cannot hold leaves the field at once.
     const std::string text = dom::Cp1252(element_["value"]);
-    if (element_["value"].as<std::string>() != val(dom::Text(text)).as<std::string>()) {
-        element_.set("value", dom::Text(text));
+    const val shown = dom::Text(text);
+    if (!element_["value"].strictlyEquals(shown)) {
+        element_.set("value", shown);
     }
     edit_.UserEdited(text);
 }

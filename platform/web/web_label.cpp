@@ -16,9 +16,9 @@ std::string Px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
-int Ceil(const val& length)
+int Ceil(double length)
 {
-    return static_cast<int>(std::ceil(length.as<double>()));
+    return static_cast<int>(std::ceil(length));
 }
 
 } // namespace
@@ -82,10 +82,9 @@ Point WebLabel::TopLeftOf(std::size_t index) const
     val range = val::global("document").call<val>("createRange");
     range.call<void>("setStart", text, index);
     range.call<void>("setEnd", text, index + 1);
-    const val character = range.call<val>("getBoundingClientRect");
-    const val box = element_.call<val>("getBoundingClientRect");
-    return {static_cast<int>(std::lround(character["left"].as<double>() - box["left"].as<double>())),
-            static_cast<int>(std::lround(character["top"].as<double>() - box["top"].as<double>()))};
+    const dom::Extent character = dom::WindowExtent(range);
+    const dom::Extent box = dom::WindowExtent(element_);
+    return {static_cast<int>(std::lround(character.left - box.left)), static_cast<int>(std::lround(character.top - box.top))};
 }
 
 void WebLabel::FitText()
@@ -96,10 +95,18 @@ void WebLabel::FitText()
     val style = element_["style"];
     if (!wordWrap_) {
         style.set("width", std::string("max-content"));
-        box_.width = std::max(Ceil(element_.call<val>("getBoundingClientRect")["width"]), 1);
+        // The empty text takes the width of one blank.
+        const bool empty = element_["textContent"].as<std::string>().empty();
+        if (empty) {
+            element_.set("textContent", std::string(" "));
+        }
+        box_.width = Ceil(dom::WindowExtent(element_).width);
+        if (empty) {
+            element_.set("textContent", std::string());
+        }
         style.set("width", Px(box_.width));
     }
     style.set("height", std::string("auto"));
-    box_.height = Ceil(element_.call<val>("getBoundingClientRect")["height"]);
+    box_.height = Ceil(dom::WindowExtent(element_).height);
     style.set("height", Px(box_.height));
 }
