@@ -70,12 +70,17 @@ std::string TMemo::AcceptedInput(const std::string& cp1252Input, const std::stri
     return InsertedUserText(cp1252Input, kept, maxLength_);
 }
 
-void TMemo::UserEdited(const std::string& cp1252Text)
+bool TMemo::UserEdited(const std::string& cp1252Text)
 {
-    std::string text = WithCrLfLineBreaks(cp1252Text);
-    if (text == text_) {
-        return;
+    std::string text = AcceptedUserText(cp1252Text);
+    const bool takenWhole = text == WithCrLfLineBreaks(cp1252Text);
+    const std::size_t length = CountedLength(text);
+    if (maxLength_ > 0 && length > static_cast<std::size_t>(maxLength_) && length > CountedLength(text_)) {
+        return false;
     }
-    text_ = std::move(text);
-    EventDispatch::Instance().Dispatch(this, OnChange);
+    if (text != text_) {
+        text_ = std::move(text);
+        EventDispatch::Instance().Dispatch(this, OnChange);
+    }
+    return takenWhole;
 }

@@ -35,8 +35,10 @@ public:
     // text: the accepted characters, as far as the limit allows.
     [[nodiscard]] std::string AcceptedInput(const std::string& cp1252Input, const std::string& replaced) const;
     // The face reports the text after each change the user made; OnChange
-    // runs through the dispatch when it differs.
-    void UserEdited(const std::string& cp1252Text);
+    // runs through the dispatch when it differs. What the memo does not take
+    // is left out: characters the user cannot bring in, and a change that
+    // would pass the limit. Returns false when the face must show Text() again.
+    [[nodiscard]] bool UserEdited(const std::string& cp1252Text);
 
     TNotifyEvent OnChange;
 

@@ -173,15 +173,29 @@ TEST_F(ControlsFixture, MemoRunsOnChangeOnlyForAnotherText)
     face_.shown.clear();
 
     memo_->SetText("a\r\nb");
-    memo_->UserEdited("a\nb");
+    EXPECT_TRUE(memo_->UserEdited("a\nb"));
     EXPECT_EQ(memoChanges_, 1);
     EXPECT_TRUE(face_.shown.empty());
 
-    memo_->UserEdited("a\nbc");
+    EXPECT_TRUE(memo_->UserEdited("a\nbc"));
     EXPECT_EQ(memo_->Text(), "a\r\nbc");
     EXPECT_EQ(memoChanges_, 2);
     // The user's own edit is shown already.
     EXPECT_TRUE(face_.shown.empty());
+}
+
+// A change that reached the face's text box past the memo's rules: the memo
+// keeps what it takes and asks to be shown again.
+TEST_F(ControlsFixture, MemoLeavesOutWhatTheUserCannotBringIn)
+{
+    memo_->SetMaxLength(6);
+    EXPECT_FALSE(memo_->UserEdited("ab\a" "c"));
+    EXPECT_EQ(memo_->Text(), "abc");
+    EXPECT_FALSE(memo_->UserEdited("abc\nxyz"));
+    EXPECT_EQ(memo_->Text(), "abc");
+    EXPECT_TRUE(memo_->UserEdited("ab"));
+    EXPECT_EQ(memo_->Text(), "ab");
+    EXPECT_EQ(memoChanges_, 2);
 }
 
 TEST_F(ControlsFixture, MemoAcceptsWhatFitsBesideTheKeptText)

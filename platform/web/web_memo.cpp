@@ -54,10 +54,14 @@ void WebMemo::ShowScrollBars(TScrollStyle scrollBars)
 void WebMemo::HandleEvent(const std::string& type, const val& event)
 {
     if (type == "input") {
-        memo_.UserEdited(dom::Cp1252(element_["value"]));
+        TakeUserText();
         return;
     }
+    // An insertion the page does not let us cancel is taken by the rules when its input event comes.
     const std::string inputType = event["inputType"].as<std::string>();
+    if (!event["cancelable"].as<bool>()) {
+        return;
+    }
     if (inputType == "insertText" || inputType == "insertReplacementText" || inputType == "insertFromPaste"
         || inputType == "insertFromDrop" || inputType == "insertLineBreak" || inputType == "insertParagraph") {
         event.call<void>("preventDefault");
@@ -87,5 +91,14 @@ void WebMemo::InsertUserText(const val& input)
         return;
     }
     element_.call<void>("setRangeText", TextAreaLines(inserted), start, end, std::string("end"));
-    memo_.UserEdited(dom::Cp1252(element_["value"]));
+    TakeUserText();
+}
+
+void WebMemo::TakeUserText()
+{
+    const val shown = element_["value"];
+    // What the memo does not take leaves the text area again, the cursor at the end.
+    if (!memo_.UserEdited(dom::Cp1252(shown)) || !shown.strictlyEquals(TextAreaLines(memo_.Text()))) {
+        ShowText(memo_.Text());
+    }
 }

@@ -22,6 +22,8 @@ protected:
 private:
     // Inserts what the memo accepts of the input in place of the selection.
     void InsertUserText(const emscripten::val& input);
+    // Hands the text area's text to the memo after a change the user made.
+    void TakeUserText();
 
     TMemo& memo_;
 };

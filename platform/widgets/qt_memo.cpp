@@ -17,8 +17,11 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent)
     , memo_(memo)
 {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this,
-            [this] { memo_.UserEdited(QtLinesToCp1252(document()->toRawText())); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!memo_.UserEdited(QtLinesToCp1252(document()->toRawText()))) {
+            ShowText(memo_.Text());
+        }
+    });
 }
 
 void QtMemo::ShowText(const std::string& text)
