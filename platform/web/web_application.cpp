@@ -5,6 +5,7 @@
 #include "controls/tapplication.h"
 
 #include "controls/caption_marks.h"
+#include "controls/control_views.h"
 #include "controls/failure_box_content.h"
 #include "controls/focus_exit.h"
 #include "controls/tbutton.h"
@@ -46,12 +47,12 @@ void HandleEvent(const val& event)
 // The main window, once it runs.
 TForm* mainWindow = nullptr;
 
-// Presses the first button, or brings the first page, inside the control
-// whose caption's accelerator is the typed character.
+// Presses the first button the user can reach, or brings the first page,
+// inside the control whose caption's accelerator is the typed character.
 bool PressAcceleratorIn(TControl& control, char typed)
 {
     if (auto* const button = dynamic_cast<TButton*>(&control);
-        button != nullptr && button->Enabled() && IsAcceleratorKey(button->Caption(), typed)) {
+        button != nullptr && button->View().CanTakeFocus() && IsAcceleratorKey(button->Caption(), typed)) {
         button->Click();
         return true;
     }

@@ -11,11 +11,6 @@ using emscripten::val;
 
 namespace {
 
-std::string Px(int pixels)
-{
-    return std::to_string(pixels) + "px";
-}
-
 int Ceil(double length)
 {
     return static_cast<int>(std::ceil(length));
@@ -104,9 +99,8 @@ void WebLabel::FitText()
         if (empty) {
             element_.set("textContent", std::string());
         }
-        style.set("width", Px(box_.width));
     }
     style.set("height", std::string("auto"));
     box_.height = Ceil(dom::WindowExtent(element_).height);
-    style.set("height", Px(box_.height));
+    dom::Place(element_, box_);
 }

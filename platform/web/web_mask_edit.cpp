@@ -34,7 +34,8 @@ void WebMaskEdit::Beep()
 {
     // The page has no system beep; the field flashes instead.
     element_["classList"].call<void>("remove", std::string("refused"));
-    element_["offsetWidth"];
+    // Reading the layout lets the flash start again when it is still running.
+    static_cast<void>(element_["offsetWidth"]);
     element_["classList"].call<void>("add", std::string("refused"));
 }
 
