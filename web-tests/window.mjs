@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's page as a user meets it: opened from disk, its controls
-// found by their names on the form, script errors collected.
+// The program's page as a user meets it: opened from disk or a web server,
+// its controls found by their names on the form, script errors collected.
 import { pathToFileURL } from 'node:url';
 import { resolve } from 'node:path';
 
 export const pageUrl = pathToFileURL(resolve('build-web/rsa-chiffrierverfahren.html')).href;
 
-export async function openWindow(page) {
+export async function openWindow(page, url = pageUrl) {
   const errors = [];
   page.on('pageerror', error => errors.push(String(error)));
-  page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(pageUrl);
+  // On a web server the browser looks for /favicon.ico by itself; the page asks for nothing.
+  const browsersOwn = message => message.location().url?.endsWith('/favicon.ico');
+  page.on('console', message => {
+    if (message.type() === 'error' && !browsersOwn(message)) errors.push(message.text());
+  });
+  await page.goto(url);
   await page.locator('[data-name="Form1"]').waitFor();
   return errors;
 }
@@ -27,4 +31,12 @@ export async function sendText(page, text) {
   for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden'])
     await control(page, step).click();
   return d;
+}
+
+// The receiver's steps: D typed into its field, then decrypt and decode.
+export async function receiveText(page, d) {
+  await control(page, 'edtD2').click();
+  await page.keyboard.type(d);
+  await control(page, 'btn_Entschlusseln').click();
+  await control(page, 'btn_Klartext').click();
 }
