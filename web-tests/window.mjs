@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page as a user meets it: opened from disk or a web server,
 // its controls found by their names on the form, script errors collected.
+// The steps use only calls that Playwright's and puppeteer's pages share, so
+// they drive Firefox too.
 import { pathToFileURL } from 'node:url';
 import { resolve } from 'node:path';
 
 export const pageUrl = pathToFileURL(resolve('build-web/rsa-chiffrierverfahren.html')).href;
+
+const selector = name => `[data-name="${name}"]`;
+export const control = (page, name) => page.locator(selector(name));
+const shownText = (page, name) =>
+  page.evaluate(found => document.querySelector(found).textContent, selector(name));
+export const shownValue = (page, name) =>
+  page.evaluate(found => document.querySelector(found).value, selector(name));
 
 export async function openWindow(page, url = pageUrl) {
   const errors = [];
@@ -15,16 +24,14 @@ export async function openWindow(page, url = pageUrl) {
     if (message.type() === 'error' && !browsersOwn(message)) errors.push(message.text());
   });
   await page.goto(url);
-  await page.locator('[data-name="Form1"]').waitFor();
+  await page.waitForSelector(selector('Form1'));
   return errors;
 }
-
-export const control = (page, name) => page.locator(`[data-name="${name}"]`);
 
 // The key step, contact, a typed text and the four sender steps; returns D as shown.
 export async function sendText(page, text) {
   await control(page, 'btn_pqEn').click();
-  const d = (await control(page, 'lblD').textContent()).trim();
+  const d = (await shownText(page, 'lblD')).trim();
   await control(page, 'btn_Kontakt').click();
   await control(page, 'memo_Klartext').click();
   await page.keyboard.type(text);
