@@ -48,17 +48,19 @@ std::string Px(int pixels)
 // on Debian; a family it sets narrowed is carried narrowed, its stretch in its name.
 constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Liberation Sans"};
 
-// The first family of the font that the page carries, as the page names it.
+// The first family of the font that the page carries, as the page names it:
+// each is carried once per pixel size, with the desktop's advances at that size.
 std::string CarriedFamily(const FontSpec& font)
 {
     const auto carried = std::find_if(font.families.begin(), font.families.end(), [](const FontFamily& family) {
         return std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end();
     });
+    const std::string size = " " + Px(font.pixelHeight);
     if (carried == font.families.end()) {
-        return "\"DejaVu Sans\"";
+        return "\"DejaVu Sans" + size + "\"";
     }
     const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
-    return "\"" + std::string(carried->name) + stretch + "\"";
+    return "\"" + std::string(carried->name) + stretch + size + "\"";
 }
 
 } // namespace

@@ -3,15 +3,23 @@
 """Writes the page's shell with its own fonts inside: DejaVu Sans (regular
 and bold) and Liberation Sans narrowed to 93 %, as the desktop sets MS Sans
 Serif's stand-in, each cut down to the characters of Windows-1252 and packed
-as WOFF2 in the style sheet. Every system then breaks the lines alike.
+as WOFF2 in the style sheet.
+
+Each face is carried once for every pixel size the window sets it in, named
+with that size ("DejaVu Sans 13px"), with the desktop's whole-pixel advances
+and line pitch at that size: every system then breaks the lines as the
+desktop does.
 
 usage: embed_fonts.py SHELL_IN SHELL_OUT"""
 
 import base64
+import copy
 import io
 import logging
+import math
 import sys
 
+import freetype
 from fontTools import subset
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
@@ -27,6 +35,12 @@ FACES = [
     ("Liberation Sans 93", "normal", LIBERATION + "LiberationSans-Regular.ttf", 0.93),
 ]
 
+# The pixel sizes of the window's fonts and of the failure box.
+PIXEL_SIZES = (11, 12, 13)
+
+# Tells a browser to take the line pitch from the typographic metrics.
+USE_TYPO_METRICS = 1 << 7
+
 
 def cp1252_characters():
     characters = set()
@@ -39,7 +53,7 @@ def cp1252_characters():
 
 
 def narrowed(font, scale):
-    """Scales every glyph and advance horizontally, as a stretched font sets them."""
+    """Scales every glyph horizontally, as a stretched font sets them."""
     glyph_set = font.getGlyphSet()
     glyf = font["glyf"]
     metrics = font["hmtx"].metrics
@@ -50,12 +64,10 @@ def narrowed(font, scale):
         advance, _ = metrics[name]
         glyf[name].recalcBounds(glyf)
         metrics[name] = (round(advance * scale), getattr(glyf[name], "xMin", 0))
-    return font
 
 
-def woff2(path, scale):
+def subset_font(path, scale):
     options = subset.Options()
-    options.flavor = "woff2"
     options.layout_features = []
     options.hinting = False
     options.desubroutinize = True
@@ -65,24 +77,72 @@ def woff2(path, scale):
     subsetter.subset(font)
     if scale != 1.0:
         narrowed(font, scale)
+    return font
+
+
+def hinted_advances(path, scale, pixels, characters):
+    """Each character's glyph and its advance in whole pixels, as FreeType's
+    default hinting gives it at this size; a narrowed face is hinted at its
+    narrowed width."""
+    face = freetype.Face(path)
+    face.set_char_size(round(pixels * scale * 64), pixels * 64, 72, 72)
+    for code, name in characters.items():
+        face.load_char(code, freetype.FT_LOAD_DEFAULT)
+        yield name, face.glyph.advance.x // 64
+
+
+def line_metrics(font, pixels):
+    """The baseline's distance from the line's top and the line pitch, in
+    whole pixels, as the desktop lays out a line: the pitch is the ascent and
+    descent together, rounded up."""
+    units = font["head"].unitsPerEm
+    # FreeType's scaled metrics, in 64ths of a pixel.
+    ascent = round(font["hhea"].ascent * pixels * 64 / units)
+    descent = round(-font["hhea"].descent * pixels * 64 / units)
+    return round(ascent / 64), math.ceil((ascent + descent) / 64)
+
+
+def sized(base, path, scale, pixels):
+    """The face at one pixel size: whole-pixel advances, and vertical metrics
+    that give the desktop's baseline and pitch."""
+    font = copy.deepcopy(base)
+    units = font["head"].unitsPerEm
+    metrics = font["hmtx"].metrics
+    for name, advance in hinted_advances(path, scale, pixels, font.getBestCmap()):
+        # Rounded down, so that a line never comes out wider than on the desktop.
+        metrics[name] = (advance * units // pixels, metrics[name][1])
+    baseline, pitch = line_metrics(font, pixels)
+    ascent = round(baseline * units / pixels)
+    descent = round((pitch - baseline) * units / pixels)
+    font["hhea"].ascent, font["hhea"].descent, font["hhea"].lineGap = ascent, -descent, 0
+    os2 = font["OS/2"]
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, descent
+    os2.fsSelection |= USE_TYPO_METRICS
     font.flavor = "woff2"
     out = io.BytesIO()
     font.save(out)
     return base64.b64encode(out.getvalue()).decode("ascii")
 
 
+def font_face_rules():
+    rules = []
+    for family, weight, path, scale in FACES:
+        base = subset_font(path, scale)
+        for pixels in PIXEL_SIZES:
+            rules.append(f'@font-face {{ font-family: "{family} {pixels}px"; font-weight: {weight}; '
+                         f'src: url(data:font/woff2;base64,{sized(base, path, scale, pixels)}) format("woff2"); }}\n')
+    return "".join(rules)
+
+
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     shell_in, shell_out = sys.argv[1:3]
-    rules = "".join(
-        f'@font-face {{ font-family: "{family}"; font-weight: {weight}; '
-        f'src: url(data:font/woff2;base64,{woff2(path, scale)}) format("woff2"); }}\n'
-        for family, weight, path, scale in FACES)
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
     with open(shell_out, "w", encoding="utf-8") as target:
-        target.write(shell.replace("/* @font-face */", rules))
+        target.write(shell.replace("/* @font-face */", font_face_rules()))
 
 
 main()
