@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walk-through in the browser, as a user clicks and types it.
 import { test, expect } from '@playwright/test';
-import { openWindow, control, sendText } from './window.mjs';
+import { openWindow, control, sendText, receiveText } from './window.mjs';
 
 test('the text comes back with the right D', async ({ page }) => {
   const errors = await openWindow(page);
   await expect(page).toHaveTitle('RSA Chiffrierverfahren');
   const d = await sendText(page, 'Hallo Welt! RSA.');
-  await control(page, 'edtD2').click();
-  await page.keyboard.type(d);
-  await control(page, 'btn_Entschlusseln').click();
-  await control(page, 'btn_Klartext').click();
+  await receiveText(page, d);
   await expect(control(page, 'mem_Klartext2')).toHaveValue('Hallo Welt! RSA.');
   expect(errors).toEqual([]);
 });
@@ -19,11 +16,7 @@ test('a wrong D decrypts to another text', async ({ page }) => {
   await openWindow(page);
   const d = await sendText(page, 'Hallo Welt! RSA.');
   // Two digits, as the field requires.
-  const wrong = d === '13' ? '17' : '13';
-  await control(page, 'edtD2').click();
-  await page.keyboard.type(wrong);
-  await control(page, 'btn_Entschlusseln').click();
-  await control(page, 'btn_Klartext').click();
+  await receiveText(page, d === '13' ? '17' : '13');
   await expect(control(page, 'mem_Klartext2')).not.toHaveValue('Hallo Welt! RSA.');
 });
 
