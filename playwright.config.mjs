@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser face's tests run against the built page, opened from disk, in
-// Debian's Chromium.
+// The browser face's tests run against the built page in Debian's Chromium;
+// the Firefox ESR test starts its own browser.
 import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
