@@ -18,11 +18,7 @@ export const shownValue = (page, name) =>
 export async function openWindow(page, url = pageUrl) {
   const errors = [];
   page.on('pageerror', error => errors.push(String(error)));
-  // On a web server the browser looks for /favicon.ico by itself; the page asks for nothing.
-  const browsersOwn = message => message.location().url?.endsWith('/favicon.ico');
-  page.on('console', message => {
-    if (message.type() === 'error' && !browsersOwn(message)) errors.push(message.text());
-  });
+  page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
   await page.goto(url);
   await page.waitForSelector(selector('Form1'));
   return errors;

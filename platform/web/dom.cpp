@@ -44,7 +44,7 @@ std::string Px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
-// The families the page carries (embed_fonts.py), as the desktop finds them
+// The families the page carries (make_shell.py), as the desktop finds them
 // on Debian; a family it sets narrowed is carried narrowed, its stretch in its name.
 constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Liberation Sans"};
 

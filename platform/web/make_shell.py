@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the page's shell with its own fonts inside: DejaVu Sans (regular
-and bold) and Liberation Sans narrowed to 93 %, as the desktop sets MS Sans
+"""Writes the page's shell with the program's icon and its own fonts inside:
+DejaVu Sans (regular and bold) and Liberation Sans narrowed to 93 %, as the desktop sets MS Sans
 Serif's stand-in, each cut down to the characters of Windows-1252 and packed
 as WOFF2 in the style sheet.
 
@@ -10,7 +10,7 @@ with that size ("DejaVu Sans 13px"), with the desktop's whole-pixel advances
 and line pitch at that size: every system then breaks the lines as the
 desktop does.
 
-usage: embed_fonts.py SHELL_IN SHELL_OUT"""
+usage: make_shell.py SHELL_IN ICON_SVG SHELL_OUT"""
 
 import base64
 import copy
@@ -135,14 +135,21 @@ def font_face_rules():
     return "".join(rules)
 
 
+def icon_link(icon_svg):
+    with open(icon_svg, "rb") as icon:
+        data = base64.b64encode(icon.read()).decode("ascii")
+    return f'<link rel="icon" href="data:image/svg+xml;base64,{data}">'
+
+
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    shell_in, shell_out = sys.argv[1:3]
+    shell_in, icon_svg, shell_out = sys.argv[1:4]
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
+    shell = shell.replace("<!-- icon -->", icon_link(icon_svg)).replace("/* @font-face */", font_face_rules())
     with open(shell_out, "w", encoding="utf-8") as target:
-        target.write(shell.replace("/* @font-face */", font_face_rules()))
+        target.write(shell)
 
 
 main()
