@@ -28,15 +28,13 @@ from fontTools.ttLib import TTFont
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 LIBERATION = "/usr/share/fonts/truetype/liberation2/"
 
-# family as the page names it, weight, file, horizontal scale
+# family as the page names it, weight, file, horizontal scale, and the pixel
+# sizes the window's fonts (ui/window_fonts.h) and the failure box set it in
 FACES = [
-    ("DejaVu Sans", "normal", DEJAVU + "DejaVuSans.ttf", 1.0),
-    ("DejaVu Sans", "bold", DEJAVU + "DejaVuSans-Bold.ttf", 1.0),
-    ("Liberation Sans 93", "normal", LIBERATION + "LiberationSans-Regular.ttf", 0.93),
+    ("DejaVu Sans", "normal", DEJAVU + "DejaVuSans.ttf", 1.0, (11, 12, 13)),
+    ("DejaVu Sans", "bold", DEJAVU + "DejaVuSans-Bold.ttf", 1.0, (12, 13)),
+    ("Liberation Sans 93", "normal", LIBERATION + "LiberationSans-Regular.ttf", 0.93, (11, 13)),
 ]
-
-# The pixel sizes of the window's fonts and of the failure box.
-PIXEL_SIZES = (11, 12, 13)
 
 # Tells a browser to take the line pitch from the typographic metrics.
 USE_TYPO_METRICS = 1 << 7
@@ -127,9 +125,9 @@ def sized(base, path, scale, pixels):
 
 def font_face_rules():
     rules = []
-    for family, weight, path, scale in FACES:
+    for family, weight, path, scale, sizes in FACES:
         base = subset_font(path, scale)
-        for pixels in PIXEL_SIZES:
+        for pixels in sizes:
             rules.append(f'@font-face {{ font-family: "{family} {pixels}px"; font-weight: {weight}; '
                          f'src: url(data:font/woff2;base64,{sized(base, path, scale, pixels)}) format("woff2"); }}\n')
     return "".join(rules)
