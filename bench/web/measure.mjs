@@ -41,13 +41,13 @@ console.log(`load average before: ${loadAverage()}`);
 const staticPage = await writeStaticStartPage(browser);
 console.log(`\nStatic start page ${staticPage.path}: ${staticPage.bytes} bytes, ${staticPage.scripts} scripts, `
             + `the same pixels as the page's start: ${staticPage.samePixels ? 'yes' : 'NO'}; `
-            + `it uses font faces ${staticPage.usedFaces.length} of the ${staticPage.faceCount} the page carries`);
+            + `${staticPage.texts} elements of the window with painted texts in either`);
 
-const starts = await measureStarts(browser, staticPage.usedFaces, startRuns);
+const starts = await measureStarts(browser, staticPage.texts, startRuns);
 console.log(`\nStart, ms from navigation, ${startRuns} fresh contexts each, alternating (goal: ratio at most 1.5)\n`);
 row(['', 'median', 'middle half', 'range']);
 row(['---', '---:', '---:', '---:']);
-for (const [figure, title] of [['windowPainted', 'window painted in its fonts'], ['firstContentfulPaint', 'first contentful paint'],
+for (const [figure, title] of [['windowPainted', 'all texts of the window painted'], ['firstContentfulPaint', 'first contentful paint'],
                                ['parsed', 'end of parsing (DOMContentLoaded)']]) {
   for (const [side, name] of [['real', 'page'], ['static', 'static page']]) {
     const s = summary(starts[side].map(run => run[figure]));
@@ -74,7 +74,7 @@ for (const [step, values] of Object.entries(walks.times)) {
        format(s.max, 2), s.median <= 2 ? 'yes' : '**no**', press, both]);
 }
 
-const start = await traceStart(browser, staticPage.usedFaces);
+const start = await traceStart(browser, staticPage.texts);
 console.log(`\nWhere the time goes, traced (tracing slows the page); steps: means of ${tracedWalks} walk-throughs\n`);
 console.log(`Start: ${format(start.beforeMain)} ms from navigation to the program's main, main ${format(start.main)} ms `
             + `(style ${start.style.count} times, ${format(start.style.ms)} ms; layout ${start.layout.count} times, `

@@ -78,9 +78,9 @@ function leadingKinds(samples, spans, runs, shown = 4) {
 // One traced start: navigation to the microtask checkpoint that runs the
 // program's main (the longest on the page's main thread: the window is built
 // there, once the fonts have loaded), main itself, and its style and layout.
-export async function traceStart(browser, usedFaces) {
+export async function traceStart(browser, textCount) {
   const context = await browser.newContext({ viewport });
-  await context.addInitScript(startProbe, usedFaces);
+  await context.addInitScript(startProbe, textCount);
   const page = await context.newPage();
   const events = await traced(browser, page, async () => {
     await page.goto(pageUrl);
