@@ -39,7 +39,7 @@ void WebLabel::SetFont(const FontSpec& font)
 
 Box WebLabel::Bounds() const
 {
-    return box_;
+    return MeasuredBox();
 }
 
 void WebLabel::SetAccessibleName(const std::string& name)
@@ -90,17 +90,29 @@ void WebLabel::FitText()
     val style = element_["style"];
     if (!wordWrap_) {
         style.set("width", std::string("max-content"));
-        // The empty text takes the width of one blank.
-        const bool empty = element_["textContent"].as<std::string>().empty();
-        if (empty) {
-            element_.set("textContent", std::string(" "));
-        }
-        box_.width = Ceil(dom::WindowExtent(element_).width);
-        if (empty) {
-            element_.set("textContent", std::string());
-        }
     }
     style.set("height", std::string("auto"));
+    measured_ = false;
+}
+
+const Box& WebLabel::MeasuredBox() const
+{
+    if (measured_) {
+        return box_;
+    }
+    if (!wordWrap_) {
+        // The empty text takes the width of one blank.
+        val element = element_;
+        const bool empty = element["textContent"].as<std::string>().empty();
+        if (empty) {
+            element.set("textContent", std::string(" "));
+        }
+        box_.width = Ceil(dom::WindowExtent(element).width);
+        if (empty) {
+            element.set("textContent", std::string());
+        }
+    }
     box_.height = Ceil(dom::WindowExtent(element_).height);
-    dom::Place(element_, box_);
+    measured_ = true;
+    return box_;
 }

@@ -23,11 +23,16 @@ public:
     [[nodiscard]] Point TopLeftOf(std::size_t index) const override;
 
 private:
-    // With AutoSize, takes the size of the text after the caption, the
-    // wrapping, the font or the box changed.
+    // With AutoSize, the element takes its text's size by itself, after the
+    // caption, the wrapping, the font or the box changed; the page lays it
+    // out with everything else.
     void FitText();
+    // The box, with a self-sizing label's size read from the page's layout
+    // the first time it is asked for after a change.
+    [[nodiscard]] const Box& MeasuredBox() const;
 
-    Box box_{};
+    mutable Box box_{};
+    mutable bool measured_ = true;
     bool wordWrap_ = false;
     bool autoSize_ = false;
 };
