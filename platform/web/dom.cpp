@@ -124,6 +124,13 @@ void Place(const val& element, const Box& box)
     style.set("height", Px(box.height));
 }
 
+void Focus(const val& element)
+{
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
+}
+
 void SetFont(const val& element, const FontSpec& font)
 {
     val style = element["style"];

@@ -33,6 +33,9 @@ struct Extent {
 [[nodiscard]] Extent WindowExtent(const emscripten::val& boxed);
 
 void Place(const emscripten::val& element, const Box& box);
+// Gives the element the keyboard focus. The window never scrolls, so the
+// browser need not lay the page out to bring the element into view.
+void Focus(const emscripten::val& element);
 void SetFont(const emscripten::val& element, const FontSpec& font);
 void SetTextColour(const emscripten::val& element, TextColour colour);
 

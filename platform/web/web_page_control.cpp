@@ -77,7 +77,7 @@ bool WebPageControl::FocusOnActivePage() const
 
 void WebPageControl::FocusPageControl()
 {
-    FocusElement().call<void>("focus");
+    dom::Focus(FocusElement());
 }
 
 void WebPageControl::ShowPage(int index)
@@ -99,7 +99,7 @@ void WebPageControl::FocusFirstControlOf(int index)
     for (int at = 0; at < count; ++at) {
         val candidate = candidates[at];
         if (!candidate["disabled"].as<bool>() && dom::Shown(candidate)) {
-            candidate.call<void>("focus");
+            dom::Focus(candidate);
             return;
         }
     }

@@ -77,6 +77,11 @@ val WebElement::FocusElement() const
     return element_;
 }
 
+void WebElement::TakeElementFocus() const
+{
+    dom::Focus(FocusElement());
+}
+
 val ElementOf(const TControl& control)
 {
     return dynamic_cast<const WebElement&>(control.View()).Element();

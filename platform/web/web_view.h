@@ -39,6 +39,7 @@ protected:
     [[nodiscard]] bool ElementCanTakeFocus() const;
     // The element that takes the keyboard focus for the control.
     [[nodiscard]] virtual emscripten::val FocusElement() const;
+    void TakeElementFocus() const;
 
     emscripten::val element_;
 };
@@ -70,7 +71,7 @@ public:
     void ShowVisible(bool visible) override { ShowElementVisible(visible); }
     [[nodiscard]] bool CanTakeFocus() const override { return ElementCanTakeFocus(); }
     [[nodiscard]] TControl* FocusedControl() const override { return FocusedControlOfPage(); }
-    void TakeFocus() override { FocusElement().template call<void>("focus"); }
+    void TakeFocus() override { TakeElementFocus(); }
 
 protected:
     WebView(TControl& control, const char* tag, const emscripten::val& parent)
