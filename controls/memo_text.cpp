@@ -54,6 +54,21 @@ std::string WithCrLfLineBreaks(std::string_view text)
     return held;
 }
 
+std::string WithLfLineBreaks(std::string_view heldText)
+{
+    std::string lines;
+    lines.reserve(heldText.size());
+    std::size_t start = 0;
+    for (std::size_t lineBreak = heldText.find(CrLf); lineBreak != std::string_view::npos;
+         lineBreak = heldText.find(CrLf, start)) {
+        lines.append(heldText, start, lineBreak - start);
+        lines += '\n';
+        start = lineBreak + CrLf.size();
+    }
+    lines.append(heldText, start);
+    return lines;
+}
+
 std::size_t CountedLength(std::string_view text)
 {
     std::size_t length = 0;

@@ -12,6 +12,9 @@
 // The text as the memo holds it: every line break as "\r\n".
 [[nodiscard]] std::string WithCrLfLineBreaks(std::string_view text);
 
+// The memo's text as a text area or a text document holds it: each "\r\n" as one "\n".
+[[nodiscard]] std::string WithLfLineBreaks(std::string_view heldText);
+
 // The number of characters as the memo's Text counts them: a line break two.
 [[nodiscard]] std::size_t CountedLength(std::string_view text);
 

@@ -126,3 +126,16 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8Text)
     }
     return out;
 }
+
+std::string HeldCp1252(std::string_view utf8Text)
+{
+    std::string out;
+    out.reserve(utf8Text.size());
+    std::size_t pos = 0;
+    while (pos < utf8Text.size()) {
+        const std::optional<char32_t> character = NextUtf8(utf8Text, pos);
+        if (const std::optional<unsigned char> byte = character ? UnicodeToCp1252(*character) : std::nullopt)
+            out += static_cast<char>(*byte);
+    }
+    return out;
+}

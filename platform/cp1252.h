@@ -18,3 +18,7 @@
 // nullopt when the text is no valid UTF-8 or holds a character that
 // Windows-1252 cannot hold.
 [[nodiscard]] std::optional<std::string> Utf8ToCp1252(std::string_view utf8Text);
+
+// The characters of a UTF-8 text that Windows-1252 can hold; the others, and
+// bytes that are no valid UTF-8, are left out.
+[[nodiscard]] std::string HeldCp1252(std::string_view utf8Text);

@@ -19,6 +19,8 @@ struct HeldCase {
     const char* name;
     std::string text;
     std::string held;
+    // The held text as a text area shows it.
+    std::string shown;
 };
 
 class HeldTextTest : public testing::TestWithParam<HeldCase> {};
@@ -29,16 +31,22 @@ TEST_P(HeldTextTest, EveryLineBreakHeldAsCrLfAndCountedAsTwo)
     EXPECT_EQ(CountedLength(GetParam().text), GetParam().held.size());
 }
 
+TEST_P(HeldTextTest, ShownWithOneLineFeedForEachBreak)
+{
+    EXPECT_EQ(WithLfLineBreaks(GetParam().held), GetParam().shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, HeldTextTest,
-    testing::Values(HeldCase{"Empty", "", ""}, HeldCase{"NoBreak", "Hallo Welt!", "Hallo Welt!"},
-                    HeldCase{"CrLfStays", "a\r\nb", "a\r\nb"}, HeldCase{"LoneLineFeed", "a\nb", "a\r\nb"},
-                    HeldCase{"LoneCarriageReturn", "a\rb", "a\r\nb"},
-                    HeldCase{"LineFeedThenCarriageReturnIsTwoBreaks", "a\n\rb", "a\r\n\r\nb"},
-                    HeldCase{"BreaksAtBothEnds", "\r\nab\n", "\r\nab\r\n"},
-                    HeldCase{"CarriageReturnAtTheEnd", "ab\r", "ab\r\n"},
-                    HeldCase{"MixedRun", "\r\r\n\n", "\r\n\r\n\r\n"},
-                    HeldCase{"HighBytesStay", "\x80\xFC\r\xE4", "\x80\xFC\r\n\xE4"}),
+    testing::Values(HeldCase{"Empty", "", "", ""}, HeldCase{"NoBreak", "Hallo Welt!", "Hallo Welt!", "Hallo Welt!"},
+                    HeldCase{"CrLfStays", "a\r\nb", "a\r\nb", "a\nb"},
+                    HeldCase{"LoneLineFeed", "a\nb", "a\r\nb", "a\nb"},
+                    HeldCase{"LoneCarriageReturn", "a\rb", "a\r\nb", "a\nb"},
+                    HeldCase{"LineFeedThenCarriageReturnIsTwoBreaks", "a\n\rb", "a\r\n\r\nb", "a\n\nb"},
+                    HeldCase{"BreaksAtBothEnds", "\r\nab\n", "\r\nab\r\n", "\nab\n"},
+                    HeldCase{"CarriageReturnAtTheEnd", "ab\r", "ab\r\n", "ab\n"},
+                    HeldCase{"MixedRun", "\r\r\n\n", "\r\n\r\n\r\n", "\n\n\n"},
+                    HeldCase{"HighBytesStay", "\x80\xFC\r\xE4", "\x80\xFC\r\n\xE4", "\x80\xFC\n\xE4"}),
     RowName<HeldCase>);
 
 struct AcceptedCase {

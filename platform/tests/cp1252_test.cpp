@@ -67,6 +67,8 @@ struct Utf8Case {
     // cppcheck-suppress unusedStructMember ; read through GetParam() in the test
     std::string_view utf8;
     std::optional<std::string> cp1252;
+    // What HeldCp1252 keeps of it.
+    std::string held;
 };
 
 class Utf8ToCp1252Test : public testing::TestWithParam<Utf8Case> {};
@@ -76,17 +78,22 @@ TEST_P(Utf8ToCp1252Test, ConvertsOrRefuses)
     EXPECT_EQ(Utf8ToCp1252(GetParam().utf8), GetParam().cp1252);
 }
 
+TEST_P(Utf8ToCp1252Test, KeepsWhatTheCodePageHolds)
+{
+    EXPECT_EQ(HeldCp1252(GetParam().utf8), GetParam().held);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToCp1252Test,
-    testing::Values(Utf8Case{"Umlaut", "Tür €", "T\xFCr \x80"},
-        Utf8Case{"LineBreak", "a\r\nb", "a\r\nb"},
-        Utf8Case{"Empty", "", ""},
-        Utf8Case{"OutsideCodePage", "Tür 漢", std::nullopt},
-        Utf8Case{"Emoji", "\xF0\x9F\x98\x80", std::nullopt},
-        Utf8Case{"LoneLatin1Byte", "T\xFCr", std::nullopt},
-        Utf8Case{"Overlong", "\xC0\xAF", std::nullopt},
-        Utf8Case{"Truncated", "\xE2\x82", std::nullopt},
-        Utf8Case{"Surrogate", "\xED\xA0\x80", std::nullopt},
-        Utf8Case{"StrayContinuation", "\x80", std::nullopt}),
+    testing::Values(Utf8Case{"Umlaut", "Tür €", "T\xFCr \x80", "T\xFCr \x80"},
+        Utf8Case{"LineBreak", "a\r\nb", "a\r\nb", "a\r\nb"},
+        Utf8Case{"Empty", "", "", ""},
+        Utf8Case{"OutsideCodePage", "Tür 漢!", std::nullopt, "T\xFCr !"},
+        Utf8Case{"Emoji", "a\xF0\x9F\x98\x80" "b", std::nullopt, "ab"},
+        Utf8Case{"LoneLatin1Byte", "T\xFCr", std::nullopt, "Tr"},
+        Utf8Case{"Overlong", "\xC0\xAF", std::nullopt, ""},
+        Utf8Case{"Truncated", "a\xE2\x82", std::nullopt, "a"},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", std::nullopt, ""},
+        Utf8Case{"StrayContinuation", "\x80", std::nullopt, ""}),
     [](const testing::TestParamInfo<Utf8Case>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

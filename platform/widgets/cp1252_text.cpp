@@ -62,7 +62,7 @@ std::string QStringToCp1252(const QString& text)
 
 QString Cp1252LinesToQString(const std::string& cp1252Text)
 {
-    return Cp1252ToQString(cp1252Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return Cp1252ToQString(WithLfLineBreaks(cp1252Text));
 }
 
 std::string QtLinesToCp1252(const QString& text)
