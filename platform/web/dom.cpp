@@ -39,11 +39,6 @@ const char* ColourName(TextColour colour)
     return "";
 }
 
-std::string Px(int pixels)
-{
-    return std::to_string(pixels) + "px";
-}
-
 // The families the page carries (make_shell.py), as the desktop finds them
 // on Debian; a family it sets narrowed is carried narrowed, its stretch in its name.
 constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Liberation Sans"};
@@ -82,22 +77,22 @@ val Text(const std::string& cp1252Text)
 std::string Cp1252(const val& text)
 {
     // Composed first, so that "u" and a combining diaeresis become one "ü".
-    const std::string utf8 = text.call<val>("normalize", std::string("NFC")).as<std::string>();
-    std::string cp1252;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t character = length == 1 ? lead : lead & (0x3FU >> (length - 1));
-        for (std::size_t next = 1; next < length && at + next < utf8.size(); ++next) {
-            character = (character << 6) | (static_cast<unsigned char>(utf8[at + next]) & 0x3FU);
-        }
-        at += length;
-        // A character Windows-1252 cannot hold never enters a control's text.
-        if (const auto byte = UnicodeToCp1252(character)) {
-            cp1252 += static_cast<char>(*byte);
-        }
+    return HeldCp1252(text.call<val>("normalize", std::string("NFC")).as<std::string>());
+}
+
+val InsertedText(const val& inputEvent)
+{
+    const val data = inputEvent["data"];
+    if (!data.isNull() && !data.isUndefined()) {
+        return data;
     }
-    return cp1252;
+    const val transfer = inputEvent["dataTransfer"];
+    return transfer.isNull() || transfer.isUndefined() ? val("") : transfer.call<val>("getData", std::string("text/plain"));
+}
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
 }
 
 bool Shown(const val& element)

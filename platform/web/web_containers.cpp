@@ -59,6 +59,6 @@ void WebForm::ShowCaption(const std::string& caption)
 void WebForm::SetClientSize(int width, int height)
 {
     val style = element_["style"];
-    style.set("width", std::to_string(width) + "px");
-    style.set("height", std::to_string(height) + "px");
+    style.set("width", dom::Px(width));
+    style.set("height", dom::Px(height));
 }

@@ -90,12 +90,7 @@ void WebMaskEdit::HandleInput(const val& event)
             maskEdit_.Edited(state.Delete());
         }
     } else if (inputType.rfind("insert", 0) == 0) {
-        val data = event["data"];
-        if (data.isNull() || data.isUndefined()) {
-            const val transfer = event["dataTransfer"];
-            data = transfer.isNull() || transfer.isUndefined() ? val("") : transfer.call<val>("getData", std::string("text/plain"));
-        }
-        maskEdit_.Edited(state.Type(dom::Cp1252(data)));
+        maskEdit_.Edited(state.Type(dom::Cp1252(dom::InsertedText(event))));
     } else {
         ShowState();
     }

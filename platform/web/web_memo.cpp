@@ -2,23 +2,17 @@
 #include "platform/web/web_memo.h"
 
 #include "platform/web/dom.h"
+#include "controls/memo_text.h"
 #include "controls/tmemo.h"
 
 using emscripten::val;
 
 namespace {
 
-// The text with each "\r\n" as the "\n" a text area holds.
+// The memo's text as its text area holds it.
 val TextAreaLines(const std::string& text)
 {
-    std::string lines;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.compare(at, 2, "\r\n") == 0) {
-            ++at;
-        }
-        lines += text[at];
-    }
-    return dom::Text(lines);
+    return dom::Text(WithLfLineBreaks(text));
 }
 
 } // namespace
@@ -66,12 +60,7 @@ void WebMemo::HandleEvent(const std::string& type, const val& event)
         || inputType == "insertFromDrop" || inputType == "insertLineBreak" || inputType == "insertParagraph") {
         event.call<void>("preventDefault");
         const bool lineBreak = inputType == "insertLineBreak" || inputType == "insertParagraph";
-        val data = event["data"];
-        if (data.isNull() || data.isUndefined()) {
-            const val transfer = event["dataTransfer"];
-            data = lineBreak || transfer.isNull() ? val("\n") : transfer.call<val>("getData", std::string("text/plain"));
-        }
-        InsertUserText(data);
+        InsertUserText(lineBreak ? val("\n") : dom::InsertedText(event));
     }
 }
 
