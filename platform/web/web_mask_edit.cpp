@@ -13,7 +13,6 @@ WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const val& parent)
 {
     element_.set("type", std::string("text"));
     element_.set("spellcheck", false);
-    element_.set("maxLength", MaskEditState::PositionCount);
     element_.set("inputMode", std::string("numeric"));
     for (const char* type : {"beforeinput", "keydown", "focus", "click", "select", "drop"}) {
         dom::Listen(element_, type);
