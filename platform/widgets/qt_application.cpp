@@ -11,12 +11,11 @@
 #include "platform/widgets/failure_box.h"
 #include "platform/widgets/focus_gate_application.h"
 #include "platform/widgets/qt_control_face.h"
+#include "platform/widgets/screen_placement.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QTranslator>
 #include <QWidget>
 
@@ -71,11 +70,6 @@ int TApplication::Run()
         return 0;
     }
     QWidget& mainWindow = *WidgetOf(forms_.front().get());
-    if (const QScreen* const screen = QGuiApplication::primaryScreen()) {
-        QRect frame = mainWindow.frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        mainWindow.move(frame.topLeft());
-    }
-    mainWindow.show();
+    ShowOnScreen(mainWindow);
     return QApplication::exec();
 }
