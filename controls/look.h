@@ -13,14 +13,14 @@ struct Box {
     int height;
 };
 
-// A font family and how much to narrow it (in percent), so that texts take
-// about the designed widths.
 // A point in a parent's coordinates, in pixels.
 struct Point {
     int x;
     int y;
 };
 
+// A font family and how much to narrow it (in percent), so that texts take
+// about the designed widths.
 struct FontFamily {
     const char* name;
     int stretch;
@@ -36,3 +36,14 @@ struct FontSpec {
 
 // The colour of a text: the system's window-text colour, or a fixed one.
 enum class TextColour { WindowText, Black, Red, Blue };
+
+// A colour by its red, green and blue parts, 0 to 255 each.
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+// The text of a disabled control: greyed, yet 4.7 to 1 against the window's
+// grey (#efefef), so that it stays readable on a projector.
+inline constexpr Rgb DisabledText{0x6a, 0x6a, 0x6a};

@@ -139,6 +139,13 @@ void SetTextColour(const val& element, TextColour colour)
     element["style"].set("color", ColourName(colour));
 }
 
+void SetDisabledTextColour(const val& element, Rgb colour)
+{
+    const std::string css = "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " "
+                            + std::to_string(colour.blue) + ")";
+    element["style"].call<void>("setProperty", std::string("--disabled-text"), css);
+}
+
 void Register(const val& element, TControl& control)
 {
     const int number = nextNumber++;

@@ -43,6 +43,9 @@ void Place(const emscripten::val& element, const Box& box);
 void Focus(const emscripten::val& element);
 void SetFont(const emscripten::val& element, const FontSpec& font);
 void SetTextColour(const emscripten::val& element, TextColour colour);
+// Greys the text of the disabled controls inside the element (the page's
+// style sheet reads the colour from it).
+void SetDisabledTextColour(const emscripten::val& element, Rgb colour);
 
 // Marks the element as the view of the control, so that events and the
 // focus can be traced back to it.

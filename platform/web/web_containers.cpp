@@ -49,6 +49,7 @@ WebForm::WebForm(TForm& form)
 {
     element_["classList"].call<void>("add", std::string("window"));
     element_.call<void>("setAttribute", std::string("role"), std::string("main"));
+    dom::SetDisabledTextColour(element_, DisabledText);
 }
 
 void WebForm::ShowCaption(const std::string& caption)

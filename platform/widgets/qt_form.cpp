@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/qt_form.h"
 
+#include "controls/look.h"
 #include "controls/tform.h"
 #include "platform/widgets/cp1252_text.h"
 
 QtForm::QtForm(TForm& form)
     : QtView(form, nullptr)
 {
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, look.color(QPalette::Button));
+    const QColor disabledText(DisabledText.red, DisabledText.green, DisabledText.blue);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        look.setColor(QPalette::Disabled, role, disabledText);
+    }
+    setPalette(look);
     setAutoFillBackground(true);
 }
 
