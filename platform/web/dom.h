@@ -18,6 +18,8 @@ namespace dom {
 // Text between C++ (Windows-1252) and the page (UTF-16 through UTF-8).
 [[nodiscard]] emscripten::val Text(const std::string& cp1252Text);
 [[nodiscard]] std::string Cp1252(const emscripten::val& text);
+// Whether Windows-1252 holds every character of the page's text.
+[[nodiscard]] bool HeldWhole(const emscripten::val& text);
 // The text an input event inserts: its data, or the text it drops or pastes;
 // empty when it carries none.
 [[nodiscard]] emscripten::val InsertedText(const emscripten::val& inputEvent);

@@ -9,6 +9,7 @@ using emscripten::val;
 WebEdit::WebEdit(TEdit& edit, const val& parent)
     : WebView(edit, "input", parent)
     , edit_(edit)
+    , composition_(element_, *this)
 {
     element_.set("type", std::string("text"));
     element_.set("spellcheck", false);
@@ -23,7 +24,24 @@ void WebEdit::ShowText(const std::string& text)
     element_.set("scrollLeft", 0);
 }
 
-void WebEdit::HandleEvent(const std::string& /*type*/, const val& /*event*/)
+void WebEdit::HandleEvent(const std::string& type, const val& event)
+{
+    if (!composition_.Handled(type, event)) {
+        TakeUserText();
+    }
+}
+
+void WebEdit::TakeComposition()
+{
+    TakeUserText();
+}
+
+void WebEdit::ShowContentAgain()
+{
+    TakeUserText();
+}
+
+void WebEdit::TakeUserText()
 {
     // What Windows-1252 cannot hold leaves the field at once.
     const std::string text = dom::Cp1252(element_["value"]);

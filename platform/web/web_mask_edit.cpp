@@ -10,11 +10,12 @@ using emscripten::val;
 WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const val& parent)
     : WebView(maskEdit, "input", parent)
     , maskEdit_(maskEdit)
+    , composition_(element_, *this)
 {
     element_.set("type", std::string("text"));
     element_.set("spellcheck", false);
     element_.set("inputMode", std::string("numeric"));
-    for (const char* type : {"beforeinput", "keydown", "focus", "click", "select", "drop"}) {
+    for (const char* type : {"beforeinput", "input", "keydown", "focus", "click", "select", "drop"}) {
         dom::Listen(element_, type);
     }
 }
@@ -40,8 +41,14 @@ void WebMaskEdit::Beep()
 
 void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
 {
+    if (composition_.Handled(type, event)) {
+        return;
+    }
     if (type == "beforeinput") {
         HandleInput(event);
+    } else if (type == "input") {
+        // Only a change the page could not cancel comes this far.
+        ShowContentAgain();
     } else if (type == "keydown") {
         HandleKey(event);
     } else if (type == "focus") {
@@ -89,7 +96,7 @@ void WebMaskEdit::HandleInput(const val& event)
             maskEdit_.Edited(state.Delete());
         }
     } else if (inputType.rfind("insert", 0) == 0) {
-        maskEdit_.Edited(state.Type(dom::Cp1252(dom::InsertedText(event))));
+        maskEdit_.Edited(Type(dom::InsertedText(event)));
     } else {
         ShowState();
     }
@@ -108,5 +115,33 @@ void WebMaskEdit::HandleKey(const val& event)
         if (!FocusMayLeave(&maskEdit_, FocusRequest::ByUser)) {
             event.call<void>("preventDefault");
         }
+    }
+}
+
+MaskEditOutcome WebMaskEdit::Type(const val& text)
+{
+    MaskEditOutcome outcome = maskEdit_.State().Type(dom::Cp1252(text));
+    outcome.refused = outcome.refused || !dom::HeldWhole(text);
+    return outcome;
+}
+
+void WebMaskEdit::TakeComposition()
+{
+    MaskEditState& state = maskEdit_.State();
+    const TextChange change = composition_.Outcome(dom::Text(state.Content()));
+    state.Select(change.start, change.end);
+    if (change.inserted["length"].as<int>() > 0) {
+        maskEdit_.Edited(Type(change.inserted));
+    } else if (change.start < change.end) {
+        maskEdit_.Edited(state.Delete());
+    } else {
+        ShowState();
+    }
+}
+
+void WebMaskEdit::ShowContentAgain()
+{
+    if (!element_["value"].strictlyEquals(dom::Text(maskEdit_.State().Content()))) {
+        ShowState();
     }
 }

@@ -20,6 +20,7 @@ val TextAreaLines(const std::string& text)
 WebMemo::WebMemo(TMemo& memo, const val& parent)
     : WebView(memo, "textarea", parent)
     , memo_(memo)
+    , composition_(element_, *this)
 {
     element_.set("spellcheck", false);
     dom::Listen(element_, "beforeinput");
@@ -47,6 +48,9 @@ void WebMemo::ShowScrollBars(TScrollStyle scrollBars)
 
 void WebMemo::HandleEvent(const std::string& type, const val& event)
 {
+    if (composition_.Handled(type, event)) {
+        return;
+    }
     if (type == "input") {
         TakeUserText();
         return;
@@ -85,9 +89,31 @@ void WebMemo::InsertUserText(const val& input)
 
 void WebMemo::TakeUserText()
 {
-    const val shown = element_["value"];
     // What the memo does not take leaves the text area again, the cursor at the end.
-    if (!memo_.UserEdited(dom::Cp1252(shown)) || !shown.strictlyEquals(TextAreaLines(memo_.Text()))) {
+    if (!memo_.UserEdited(dom::Cp1252(element_["value"]))) {
+        ShowText(memo_.Text());
+    } else {
+        ShowContentAgain();
+    }
+}
+
+void WebMemo::TakeComposition()
+{
+    const val held = TextAreaLines(memo_.Text());
+    const TextChange change = composition_.Outcome(held);
+    element_.set("value", held);
+    element_.call<void>("setSelectionRange", change.start, change.end);
+    if (change.inserted["length"].as<int>() > 0) {
+        InsertUserText(change.inserted);
+    } else if (change.start < change.end) {
+        element_.call<void>("setRangeText", std::string(), change.start, change.end, std::string("end"));
+        TakeUserText();
+    }
+}
+
+void WebMemo::ShowContentAgain()
+{
+    if (!element_["value"].strictlyEquals(TextAreaLines(memo_.Text()))) {
         ShowText(memo_.Text());
     }
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/web/composition.h"
 #include "platform/web/web_view.h"
 
 class TMemo;
 
 // The view of a TMemo: a text area whose typed, pasted and composed input,
 // from a keyboard or as input events, the memo filters and limits.
-class WebMemo : public WebView<MemoView> {
+class WebMemo : public WebView<MemoView>, private ComposedField {
 public:
     WebMemo(TMemo& memo, const emscripten::val& parent);
 
@@ -24,6 +25,9 @@ private:
     void InsertUserText(const emscripten::val& input);
     // Hands the text area's text to the memo after a change the user made.
     void TakeUserText();
+    void TakeComposition() override;
+    void ShowContentAgain() override;
 
     TMemo& memo_;
+    Composition composition_;
 };
