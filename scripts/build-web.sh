@@ -1,12 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program for the browser with Debian's emscripten:
-# build-web/rsa-chiffrierverfahren.html, one file with the WebAssembly inside.
+# build-web/rsa-chiffrierverfahren.html, one file with the WebAssembly inside,
+# and build-web/content-security-policy.txt, the smallest policy it runs under.
 set -eu
 cd "$(dirname "$0")/.."
 # emscripten's JavaScript steps need Debian's node modules (acorn) whatever node runs them.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-web/cmake -j"$(nproc)" --target rsa-chiffrierverfahren
+cmake --build build-web/cmake -j"$(nproc)" --target rsa-chiffrierverfahren rsa-content-security-policy
 cp build-web/cmake/ui/rsa-chiffrierverfahren.html build-web/rsa-chiffrierverfahren.html
+cp build-web/cmake/ui/content-security-policy.txt build-web/content-security-policy.txt
 echo "build-web/rsa-chiffrierverfahren.html"

@@ -8,14 +8,15 @@ import { extname, join, resolve, sep } from 'node:path';
 const contentTypes = { '.html': 'text/html; charset=utf-8' };
 
 // Resolves to { url, close } once the server listens; url has no trailing slash.
-export async function serveFolder(folder) {
+// headers go with every file, as a server's settings may add them.
+export async function serveFolder(folder, headers = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = resolve(join(root, decodeURIComponent(new URL(request.url, 'http://host').pathname)));
     try {
       if (!path.startsWith(root + sep)) throw new Error('outside the folder');
       const body = await readFile(path);
-      response.writeHead(200, { 'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream' });
+      response.writeHead(200, { ...headers, 'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
