@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page from a web server that sends a Content-Security-Policy: it runs
-// under the policy the build writes beside it.
+// under the policy the build writes beside it, and where a policy stops its
+// scripts or its WebAssembly, it says so in German instead of staying empty.
 import { readFileSync } from 'node:fs';
 import { test, expect } from '@playwright/test';
 import { openWindow, control, sendText, receiveText } from './window.mjs';
@@ -24,9 +25,12 @@ async function underPolicy(page, policy, check) {
   }
 }
 
+const startFailure = page => page.locator('#start-failure');
+
 test('under the policy the build writes, the walk-through runs and nothing is refused', async ({ page }) => {
   await underPolicy(page, smallestPolicy, async url => {
     const errors = await openWindow(page, url);
+    await expect(startFailure(page)).toBeHidden();
     const d = await sendText(page, 'Hallo Welt! RSA.');
     await receiveText(page, d);
     await expect(control(page, 'mem_Klartext2')).toHaveValue('Hallo Welt! RSA.');
@@ -34,3 +38,23 @@ test('under the policy the build writes, the walk-through runs and nothing is re
     expect(errors).toEqual([]);
   });
 });
+
+const refusingPolicies = [
+  { name: "only the server's own files", policy: "default-src 'self'",
+    message: 'Der Browser führt die Skripte dieser Seite nicht aus.' },
+  { name: 'no WebAssembly', policy: smallestPolicy.replace(" 'wasm-unsafe-eval'", ''),
+    message: 'Der Browser lässt das Programm dieser Seite, ein WebAssembly-Modul, nicht laufen.' },
+];
+
+for (const { name, policy, message } of refusingPolicies) {
+  test(`a policy that allows ${name} gets a German message instead of the window`, async ({ page }) => {
+    await underPolicy(page, policy, async url => {
+      await page.goto(url);
+      await expect(startFailure(page)).toBeVisible();
+      await expect(startFailure(page)).toContainText('RSA Chiffrierverfahren kann hier nicht starten');
+      await expect(startFailure(page)).toContainText(message);
+      await expect(page.locator('.window')).toHaveCount(0);
+      expect(await page.evaluate(() => window.violations)).not.toEqual([]);
+    });
+  });
+}
