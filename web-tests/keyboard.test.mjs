@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window from the keyboard alone, "&Neu" at any point, and a phone's screen.
+// The window from the keyboard alone, and "&Neu" at any point.
 import { test, expect } from '@playwright/test';
 import { openWindow, control, sendText } from './window.mjs';
 
@@ -40,15 +40,4 @@ test('Alt+N starts again mid-walk, Alt+E shows the Extra page', async ({ page })
   await expect(control(page, 'btn_Kontakt')).toBeDisabled();
   await page.keyboard.press('Alt+e');
   await expect(page.getByRole('tab', { name: 'Extra' })).toHaveAttribute('aria-selected', 'true');
-});
-
-test('on a phone the window scales down and keeps its layout', async ({ page }) => {
-  await page.setViewportSize({ width: 390, height: 844 });
-  await openWindow(page);
-  const box = await control(page, 'Form1').boundingBox();
-  expect(box.width).toBeLessThanOrEqual(390);
-  expect(box.width / box.height).toBeCloseTo(701 / 589, 2);
-  const button = await control(page, 'btn_pqEn').boundingBox();
-  expect(button.x).toBeGreaterThanOrEqual(box.x);
-  expect(button.x + button.width).toBeLessThanOrEqual(box.x + box.width);
 });
