@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -21,6 +24,26 @@ std::unordered_map<int, TControl*>& Registry()
 }
 
 int nextNumber = 1;
+
+// The CSS pixels the page draws each of the window's pixels with.
+double windowPixel = 1.0;
+
+// Grows the window's pixel where the browser would draw text of this size
+// larger, at its minimum font size: the whole window grows with the text,
+// and every text keeps its place and its line breaks. Set before the text is
+// measured, so that every measure is taken as the text is drawn.
+void FitWindowPixelTo(int fontPixels)
+{
+    static const double minimumFontSize = val::module_property("minimumFontSize")().as<double>();
+    const double needed = minimumFontSize / fontPixels;
+    if (needed <= windowPixel) {
+        return;
+    }
+    windowPixel = needed;
+    std::ostringstream length;
+    length << std::setprecision(std::numeric_limits<double>::max_digits10) << windowPixel << "px";
+    val::global("document")["documentElement"]["style"].call<void>("setProperty", std::string("--window-px"), length.str());
+}
 
 const char* ColourName(TextColour colour)
 {
@@ -50,7 +73,7 @@ std::string CarriedFamily(const FontSpec& font)
     const auto carried = std::find_if(font.families.begin(), font.families.end(), [](const FontFamily& family) {
         return std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end();
     });
-    const std::string size = " " + Px(font.pixelHeight);
+    const std::string size = " " + std::to_string(font.pixelHeight) + "px";
     if (carried == font.families.end()) {
         return "\"DejaVu Sans" + size + "\"";
     }
@@ -102,7 +125,7 @@ val InsertedText(const val& inputEvent)
 
 std::string Px(int pixels)
 {
-    return std::to_string(pixels) + "px";
+    return "calc(var(--window-px) * " + std::to_string(pixels) + ")";
 }
 
 bool Shown(const val& element)
@@ -112,12 +135,9 @@ bool Shown(const val& element)
 
 Extent WindowExtent(const val& boxed)
 {
-    const val window = val::global("document").call<val>("querySelector", std::string(".window"));
-    const double shownWidth = window.call<val>("getBoundingClientRect")["width"].as<double>();
-    const double scale = shownWidth > 0 ? shownWidth / window["offsetWidth"].as<double>() : 1.0;
     const val rect = boxed.call<val>("getBoundingClientRect");
-    return {rect["left"].as<double>() / scale, rect["top"].as<double>() / scale, rect["width"].as<double>() / scale,
-            rect["height"].as<double>() / scale};
+    return {rect["left"].as<double>() / windowPixel, rect["top"].as<double>() / windowPixel,
+            rect["width"].as<double>() / windowPixel, rect["height"].as<double>() / windowPixel};
 }
 
 void Place(const val& element, const Box& box)
@@ -138,6 +158,7 @@ void Focus(const val& element)
 
 void SetFont(const val& element, const FontSpec& font)
 {
+    FitWindowPixelTo(font.pixelHeight);
     val style = element["style"];
     style.set("fontFamily", CarriedFamily(font) + ", sans-serif");
     style.set("fontSize", Px(font.pixelHeight));

@@ -23,14 +23,16 @@ namespace dom {
 // The text an input event inserts: its data, or the text it drops or pastes;
 // empty when it carries none.
 [[nodiscard]] emscripten::val InsertedText(const emscripten::val& inputEvent);
-// A length in CSS pixels.
+// A length in the window's pixels, each of which the page draws as
+// --window-px CSS pixels: more than one where the browser holds text to a
+// minimum size (SetFont), so that the whole window grows with its smallest text.
 [[nodiscard]] std::string Px(int pixels);
 
 // Whether the element is shown: no hidden control or page around it.
 [[nodiscard]] bool Shown(const emscripten::val& element);
 
-// The element's box in the window's own pixels, whatever the window is
-// scaled to on the screen.
+// The element's box in the window's own pixels, whatever size the page
+// draws them at.
 struct Extent {
     double left;
     double top;
@@ -43,6 +45,8 @@ void Place(const emscripten::val& element, const Box& box);
 // Gives the element the keyboard focus. The window never scrolls, so the
 // browser need not lay the page out to bring the element into view.
 void Focus(const emscripten::val& element);
+// Sets the element's font; the window's pixel grows first where the
+// browser would draw that size larger.
 void SetFont(const emscripten::val& element, const FontSpec& font);
 void SetTextColour(const emscripten::val& element, TextColour colour);
 // Greys the text of the disabled controls inside the element (the page's
