@@ -46,6 +46,7 @@ void WebTabSheet::ShowCaption(const std::string& caption)
 
 WebForm::WebForm(TForm& form)
     : WebView(form, "div", val::global("document")["body"])
+    , heading_(dom::Create("h1", element_))
 {
     element_["classList"].call<void>("add", std::string("window"));
     element_.call<void>("setAttribute", std::string("role"), std::string("main"));
@@ -55,6 +56,7 @@ WebForm::WebForm(TForm& form)
 void WebForm::ShowCaption(const std::string& caption)
 {
     val::global("document").set("title", dom::Text(caption));
+    heading_.set("textContent", dom::Text(caption));
 }
 
 void WebForm::SetClientSize(int width, int height)

@@ -34,11 +34,15 @@ public:
 };
 
 // The view of a TForm: the window, an element in the middle of the page;
-// its caption is the page's title.
+// its caption is the page's title and, as a title bar heads a desktop window,
+// the page's unseen first heading.
 class WebForm : public WebView<FormView> {
 public:
     explicit WebForm(TForm& form);
 
     void ShowCaption(const std::string& caption) override;
     void SetClientSize(int width, int height) override;
+
+private:
+    emscripten::val heading_;
 };
