@@ -3,9 +3,10 @@
 // whole-pixel advances and line pitch, so that lines break as there.
 import { test, expect } from '@playwright/test';
 import { openWindow, sendText } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
 
 test('every text is set in a face the page carries, and every carried face is loaded', async ({ page }) => {
-  await openWindow(page);
+  await openWindow(playwrightWindow(page));
   const fonts = await page.evaluate(() => {
     const bold = weight => weight === 'bold' || Number(weight) >= 600;
     const name = (family, weight) => `${family.split(',')[0].replaceAll('"', '')} ${bold(weight) ? 'bold' : 'normal'}`;
@@ -23,8 +24,9 @@ test('every text is set in a face the page carries, and every carried face is lo
 });
 
 test('the chain of digits breaks after 39 digits, its lines 16 pixels apart, as on the desktop', async ({ page }) => {
-  await openWindow(page);
-  await sendText(page, 'Hallo Welt! RSA mit kleinen Zahlen: 123.');
+  const window_ = playwrightWindow(page);
+  await openWindow(window_);
+  await sendText(window_, 'Hallo Welt! RSA mit kleinen Zahlen: 123.');
   const lines = await page.evaluate(() => {
     const text = document.querySelector('[data-name="lblCode"]').firstChild;
     const range = document.createRange();

@@ -1,43 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window from the keyboard alone, and "&Neu" at any point.
-import { test, expect } from '@playwright/test';
-import { openWindow, control, sendText } from './window.mjs';
+// The window from the keyboard alone in each engine, and "&Neu" at any point.
+import { expect } from '@playwright/test';
+import { inEachEngine } from './engines.mjs';
+import { focusedName, selectedTab, sendText, shownText, shownValue } from './window.mjs';
 
-test('the whole walk-through works from the keyboard alone', async ({ page }) => {
-  await openWindow(page);
-  const press = async (name) => {
-    await expect(control(page, name)).toBeFocused();
-    await page.keyboard.press('Enter');
-  };
-  // From the tab row, Tab reaches the key button first.
-  await page.getByRole('tab', { name: 'Empfänger' }).first().focus();
-  await page.keyboard.press('Tab');
-  await press('btn_pqEn');
-  const d = (await control(page, 'lblD').textContent()).trim();
-  await page.keyboard.press('Tab');
-  await press('btn_Kontakt');
-  await expect(control(page, 'memo_Klartext')).toBeFocused();
-  await page.keyboard.type('Tastatur');
-  for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden']) {
-    await page.keyboard.press('Tab');
-    await press(step);
-  }
-  await expect(control(page, 'edtD2')).toBeFocused();
-  await page.keyboard.type(d);
-  await page.keyboard.press('Tab');
-  await press('btn_Entschlusseln');
-  await page.keyboard.press('Tab');
-  await press('btn_Klartext');
-  await expect(control(page, 'mem_Klartext2')).toHaveValue('Tastatur');
-});
+inEachEngine({
+  'the whole walk-through works from the keyboard alone': async window_ => {
+    const press = async (name) => {
+      expect(await focusedName(window_)).toBe(name);
+      await window_.press('Enter');
+    };
+    // From the tab row, Tab reaches the key button first.
+    await window_.evaluate(() => document.querySelector('[role=tab]').focus());
+    await window_.press('Tab');
+    await press('btn_pqEn');
+    const d = (await shownText(window_, 'lblD')).trim();
+    await window_.press('Tab');
+    await press('btn_Kontakt');
+    expect(await focusedName(window_)).toBe('memo_Klartext');
+    await window_.type('Tastatur');
+    for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden']) {
+      await window_.press('Tab');
+      await press(step);
+    }
+    expect(await focusedName(window_)).toBe('edtD2');
+    await window_.type(d);
+    await window_.press('Tab');
+    await press('btn_Entschlusseln');
+    await window_.press('Tab');
+    await press('btn_Klartext');
+    expect(await shownValue(window_, 'mem_Klartext2')).toBe('Tastatur');
+  },
 
-test('Alt+N starts again mid-walk, Alt+E shows the Extra page', async ({ page }) => {
-  await openWindow(page);
-  await sendText(page, 'Mitten drin');
-  await page.keyboard.press('Alt+n');
-  await expect(page.getByRole('tab', { name: 'Empfänger' }).first()).toHaveAttribute('aria-selected', 'true');
-  await expect(control(page, 'memo_Klartext')).toHaveValue('');
-  await expect(control(page, 'btn_Kontakt')).toBeDisabled();
-  await page.keyboard.press('Alt+e');
-  await expect(page.getByRole('tab', { name: 'Extra' })).toHaveAttribute('aria-selected', 'true');
+  'Alt+N starts again mid-walk, Alt+E shows the Extra page': async window_ => {
+    await sendText(window_, 'Mitten drin');
+    await window_.press('Alt+n');
+    expect(await selectedTab(window_)).toBe('Empfänger');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('');
+    expect(await window_.evaluate(() => document.querySelector('[data-name="btn_Kontakt"]').disabled)).toBe(true);
+    await window_.press('Alt+e');
+    expect(await selectedTab(window_)).toBe('Extra');
+  },
 });

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A seeded, replayable random user: clicks, keys, pastes and input events in
-// any order, with the window's rules checked after every action. Seeds and
-// actions come from RSA_WEB_RANDOM_SEEDS (default 3) and
-// RSA_WEB_RANDOM_ACTIONS (default 1000); RSA_WEB_RANDOM_SEED replays one seed.
-import { test, expect } from '@playwright/test';
-import { openWindow } from './window.mjs';
+// A seeded, replayable random user in each engine: clicks, keys, pastes and
+// input events in any order, with the window's rules checked after every
+// action. Seeds and actions come from RSA_WEB_RANDOM_SEEDS and
+// RSA_WEB_RANDOM_ACTIONS (by default three seeds of 1000 actions in
+// Chromium, one of 300 in the other engines); RSA_WEB_RANDOM_SEED replays
+// one seed, RSA_WEB_RANDOM_ENGINES names the engines, comma-separated.
+import { expect } from '@playwright/test';
+import { engines, inEachEngine } from './engines.mjs';
+import { failureShown, sendInput, paste } from './window.mjs';
 
-const actions = Number(process.env.RSA_WEB_RANDOM_ACTIONS ?? 1000);
-const seeds = process.env.RSA_WEB_RANDOM_SEED !== undefined
-  ? [Number(process.env.RSA_WEB_RANDOM_SEED)]
-  : Array.from({ length: Number(process.env.RSA_WEB_RANDOM_SEEDS ?? 3) }, (_, i) => i + 1);
+const { env } = process;
+const firstEngine = 'Chromium';
+const actionsIn = engine => Number(env.RSA_WEB_RANDOM_ACTIONS ?? (engine === firstEngine ? 1000 : 300));
+const seedsIn = engine => (env.RSA_WEB_RANDOM_SEED !== undefined
+  ? [Number(env.RSA_WEB_RANDOM_SEED)]
+  : Array.from({ length: Number(env.RSA_WEB_RANDOM_SEEDS ?? (engine === firstEngine ? 3 : 1)) }, (_, i) => i + 1));
+const chosenEngines = env.RSA_WEB_RANDOM_ENGINES?.split(',') ?? Object.keys(engines);
 
 // mulberry32: small, fast and the same on every machine.
 function generator(seed) {
@@ -30,6 +36,7 @@ const failures = [
   'Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.',
   'Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten.',
 ];
+const targets = 'button, textarea, input, [role=tab], .label';
 
 // The rules the window keeps whatever the user did, read from the page.
 function brokenRules() {
@@ -51,45 +58,46 @@ function brokenRules() {
       broken.push(`${list} holds a value outside 0 to n - 1`);
   }
   if (!/^[0-9]*$/.test(text('lblCode'))) broken.push('the chain holds more than digits');
-  const box = document.getElementById('failure');
-  return { broken, failure: box.open ? document.getElementById('failure-text').textContent : null };
+  return broken;
 }
 
-for (const seed of seeds) {
-  test(`random user, seed ${seed}`, async ({ page }) => {
-    test.setTimeout(60000 + actions * 200);
-    const errors = await openWindow(page);
-    const random = generator(seed);
-    const pick = list => list[Math.floor(random() * list.length)];
-    const targets = await page.locator('button, textarea, input, [role=tab], .label').all();
-    for (let action = 0; action < actions; ++action) {
-      const kind = random();
-      if (kind < 0.35) {
-        const target = pick(targets);
-        if (await target.isVisible()) await target.click({ force: true, timeout: 1000 }).catch(() => {});
-      } else if (kind < 0.6) {
-        await page.keyboard.type(pick(characters));
-      } else if (kind < 0.8) {
-        await page.keyboard.press(pick(keys));
-      } else if (kind < 0.9) {
-        await page.keyboard.insertText(Array.from({ length: 1 + Math.floor(random() * 30) }, () => pick(characters)).join(''));
-      } else {
-        const pasted = Array.from({ length: Math.floor(random() * 500) }, () => pick(characters)).join('');
-        await page.evaluate(data => {
-          const transfer = new DataTransfer();
-          transfer.setData('text/plain', data);
-          document.activeElement.dispatchEvent(new InputEvent('beforeinput', {
-            inputType: 'insertFromPaste', dataTransfer: transfer, bubbles: true, cancelable: true }));
-        }, pasted);
-      }
-      const { broken, failure } = await page.evaluate(brokenRules);
-      expect(broken, `seed ${seed}, action ${action}`).toEqual([]);
-      if (failure !== null) {
-        expect(failures.includes(failure) || /^'.*' ist kein gültiger Integerwert\.$/.test(failure),
-               `seed ${seed}, action ${action}: ${failure}`).toBe(true);
-        await page.keyboard.press('Enter');
-      }
+const isShown = (window_, index) => window_.evaluate(([selector, at]) =>
+  getComputedStyle(document.querySelectorAll(selector)[at]).visibility === 'visible', [targets, index]);
+
+async function randomUser(window_, engine, seed) {
+  const random = generator(seed);
+  const pick = list => list[Math.floor(random() * list.length)];
+  const targetCount = await window_.evaluate(selector => document.querySelectorAll(selector).length, targets);
+  const actions = actionsIn(engine);
+  const started = Date.now();
+  for (let action = 0; action < actions; ++action) {
+    const kind = random();
+    if (kind < 0.35) {
+      const target = Math.floor(random() * targetCount);
+      if (await isShown(window_, target)) await window_.forceClick(targets, target).catch(() => {});
+    } else if (kind < 0.6) {
+      await window_.type(pick(characters));
+    } else if (kind < 0.8) {
+      await window_.press(pick(keys));
+    } else if (kind < 0.9) {
+      const data = Array.from({ length: 1 + Math.floor(random() * 30) }, () => pick(characters)).join('');
+      await sendInput(window_, 'insertText', { data });
+    } else {
+      await paste(window_, Array.from({ length: Math.floor(random() * 500) }, () => pick(characters)).join(''));
     }
-    expect(errors).toEqual([]);
-  });
+    expect(await window_.evaluate(brokenRules), `seed ${seed}, action ${action}`).toEqual([]);
+    const failure = await failureShown(window_);
+    if (failure !== null) {
+      expect(failures.includes(failure) || /^'.*' ist kein gültiger Integerwert\.$/.test(failure),
+             `seed ${seed}, action ${action}: ${failure}`).toBe(true);
+      await window_.press('Enter');
+    }
+  }
+  console.log(`${engine}, seed ${seed}: ${actions} actions in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+}
+
+for (const engine of chosenEngines) {
+  const seeds = seedsIn(engine);
+  inEachEngine(Object.fromEntries(seeds.map(seed => [`random user, seed ${seed}`, (window_) => randomUser(window_, engine, seed)])),
+               { only: [engine], where: ['from disk'], timeout: 60000 + actionsIn(engine) * 300 });
 }

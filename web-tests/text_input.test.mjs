@@ -1,57 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text as it reaches the memo and the masked edit: typed, pasted, or as input
-// events without key codes, as a tablet's on-screen keyboard sends them.
-import { test, expect } from '@playwright/test';
-import { openWindow, control } from './window.mjs';
+// Text as it reaches the memo and the masked edit in each engine: typed,
+// pasted, or as input events without key codes, as a tablet's on-screen
+// keyboard sends them.
+import { expect } from '@playwright/test';
+import { inEachEngine } from './engines.mjs';
+import { clickControl, sendInput, paste, shownText, shownValue } from './window.mjs';
 
-async function openMemo(page) {
-  await openWindow(page);
-  await control(page, 'btn_pqEn').click();
-  await control(page, 'btn_Kontakt').click();
-  const memo = control(page, 'memo_Klartext');
-  await memo.click();
-  return memo;
+async function openMemo(window_) {
+  await clickControl(window_, 'btn_pqEn');
+  await clickControl(window_, 'btn_Kontakt');
+  await clickControl(window_, 'memo_Klartext');
 }
 
-// Pastes the text as the browser does on Ctrl+V, with the text on the clipboard event.
-async function paste(memo, text) {
-  await memo.evaluate((element, data) => {
-    const transfer = new DataTransfer();
-    transfer.setData('text/plain', data);
-    element.dispatchEvent(new InputEvent('beforeinput', {
-      inputType: 'insertFromPaste', dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, text);
-}
+const selectInFocused = (window_, start, end) =>
+  window_.evaluate(([from, to]) => document.activeElement.setSelectionRange(from, to), [start, end]);
 
-test('the memo stops at 400 characters, a line break counting two', async ({ page }) => {
-  const memo = await openMemo(page);
-  await paste(memo, 'a'.repeat(397) + '\nbcd');
-  await expect(memo).toHaveValue('a'.repeat(397) + '\nb');
-  await expect(control(page, 'lblzaehler')).toHaveText('400');
-  await page.keyboard.type('xyz');
-  await expect(memo).toHaveValue('a'.repeat(397) + '\nb');
-});
+// Each edit as the on-screen keyboard sends it, with the field's text after it.
+const onScreenEdits = {
+  memo_Klartext: [
+    { input: ['insertText', { data: 'Hallo\u0007 Welt' }], shown: 'Hallo Welt' },
+    { select: [6, 10], input: ['insertReplacementText', { transfer: 'Wald' }], shown: 'Hallo Wald' },
+    { select: [0, 5], input: ['insertReplacementText', { data: 'Gru\u0308\u00df' }], shown: 'Grüß Wald' },
+    { input: ['deleteContentBackward'], shown: 'Grü Wald' },
+    { select: [3, 8], input: ['deleteContentBackward'], shown: 'Grü' },
+  ],
+  edtD2: [
+    { input: ['insertText', { data: '1a2' }], shown: '12  ' },
+    { input: ['deleteContentBackward'], shown: '1   ' },
+    { select: [0, 1], input: ['insertReplacementText', { data: '34' }], shown: '34  ' },
+    { select: [1, 2], input: ['insertReplacementText', { transfer: 'x' }], shown: '34  ' },
+  ],
+};
 
-test('pasted control characters are dropped, tabs and line breaks kept', async ({ page }) => {
-  const memo = await openMemo(page);
-  await paste(memo, 'A\u0007B\tC\u001bD\r\nE\u0000F');
-  await expect(memo).toHaveValue('AB\tCD\nEF');
-});
+inEachEngine({
+  'the memo takes 400 characters typed and stops there, a line break counting two': async window_ => {
+    await openMemo(window_);
+    await window_.type('a'.repeat(396) + '\nbcd');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('a'.repeat(396) + '\nbc');
+    expect(await shownText(window_, 'lblzaehler')).toBe('400');
+    await paste(window_, 'xyz');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('a'.repeat(396) + '\nbc');
+  },
 
-test('characters Windows-1252 cannot hold stay out, composed ones come in', async ({ page }) => {
-  const memo = await openMemo(page);
-  await paste(memo, 'Gru\u0308\u00df \u4e2d \u20ac');
-  await expect(memo).toHaveValue('Grüß  €');
-});
+  'pasted control characters are dropped, tabs and line breaks kept, past 400 cut': async window_ => {
+    await openMemo(window_);
+    await paste(window_, 'A\u0007B\tC\u001bD\r\nE\u0000F');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('AB\tCD\nEF');
+    await paste(window_, 'g'.repeat(400));
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('AB\tCD\nEF' + 'g'.repeat(391));
+    expect(await shownText(window_, 'lblzaehler')).toBe('400');
+  },
 
-test('input events without key codes reach memo and field by the same rules', async ({ page }) => {
-  const memo = await openMemo(page);
-  await page.keyboard.insertText('Hallo\u0007 Welt');
-  await expect(memo).toHaveValue('Hallo Welt');
-  for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden'])
-    await control(page, step).click();
-  const field = control(page, 'edtD2');
-  await field.click();
-  await page.keyboard.insertText('1a2');
-  await expect(field).toHaveValue('12  ');
+  'characters Windows-1252 cannot hold stay out, composed ones come in': async window_ => {
+    await openMemo(window_);
+    await paste(window_, 'Gru\u0308\u00df \u4e2d \u20ac');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('Grüß  €');
+  },
+
+  'an on-screen keyboard\'s insertions, autocorrections and deletions reach memo and field by their rules': async window_ => {
+    await openMemo(window_);
+    for (const [field, edits] of Object.entries(onScreenEdits)) {
+      if (field === 'edtD2') {
+        for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden'])
+          await clickControl(window_, step);
+      }
+      await clickControl(window_, field);
+      for (const { select, input, shown } of edits) {
+        if (select) await selectInFocused(window_, ...select);
+        await sendInput(window_, ...input);
+        expect(await shownValue(window_, field), `${field}: ${input[0]} ${JSON.stringify(input[1])}`).toBe(shown);
+      }
+      if (field === 'memo_Klartext') expect(await shownText(window_, 'lblzaehler')).toBe('3');
+    }
+  },
 });

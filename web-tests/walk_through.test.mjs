@@ -1,42 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The walk-through in the browser, as a user clicks and types it.
-import { test, expect } from '@playwright/test';
-import { openWindow, control, sendText, receiveText } from './window.mjs';
+// The walk-through in each engine, as a user clicks and types it: every list
+// against values worked out from the shown key, a wrong D, and the masked
+// edit's refusal of an incomplete D.
+import { expect } from '@playwright/test';
+import { inEachEngine } from './engines.mjs';
+import { expectedLists } from './rsa_reference.mjs';
+import {
+  clickControl, failureShown, focusedName, receiveText, selectedTab, sendText, shownKey, shownText, shownValue,
+} from './window.mjs';
 
-test('the text comes back with the right D', async ({ page }) => {
-  const errors = await openWindow(page);
-  await expect(page).toHaveTitle('RSA Chiffrierverfahren');
-  const d = await sendText(page, 'Hallo Welt! RSA.');
-  await receiveText(page, d);
-  await expect(control(page, 'mem_Klartext2')).toHaveValue('Hallo Welt! RSA.');
-  expect(errors).toEqual([]);
-});
+const text = 'Hallo Welt! RSA.';
 
-test('a wrong D decrypts to another text', async ({ page }) => {
-  await openWindow(page);
-  const d = await sendText(page, 'Hallo Welt! RSA.');
-  // Two digits, as the field requires.
-  await receiveText(page, d === '13' ? '17' : '13');
-  await expect(control(page, 'mem_Klartext2')).not.toHaveValue('Hallo Welt! RSA.');
-});
+async function shownLists(window_) {
+  const lists = {};
+  for (const name of ['lblCode', 'lblBlock', 'lblCiffre', 'stx_Blocke', 'lblDechiffre'])
+    lists[name] = await shownText(window_, name);
+  return lists;
+}
 
-test('the masked edit refuses to let go of one digit, and Esc restores it', async ({ page }) => {
-  await openWindow(page);
-  await sendText(page, 'Abc');
-  const field = control(page, 'edtD2');
-  await field.click();
-  await page.keyboard.type('1');
-  await control(page, 'btn_Entschlusseln').click();
-  const box = page.locator('dialog#failure');
-  await expect(box).toBeVisible();
-  await expect(box).toContainText('Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.');
-  await expect(box).toContainText('rsa-chiffrierverfahren');
-  await box.getByRole('button', { name: 'OK' }).click();
-  await expect(field).toBeFocused();
-  await page.keyboard.press('Escape');
-  await expect(field).toHaveValue('    ');
-  // With the change undone the focus may leave: the sender's page comes up.
-  await page.getByRole('tab', { name: 'Absender' }).click();
-  await expect(box).not.toBeVisible();
-  await expect(page.getByRole('tab', { name: 'Absender' })).toHaveAttribute('aria-selected', 'true');
+inEachEngine({
+  'every list follows from the shown key, and the text comes back with the right D': async window_ => {
+    expect(await window_.evaluate(() => document.title)).toBe('RSA Chiffrierverfahren');
+    const d = await sendText(window_, text);
+    const key = await shownKey(window_);
+    expect(key.n).toBe(key.p * key.q);
+    expect(key.E * key.D % ((key.p - 1) * (key.q - 1))).toBe(1);
+    await receiveText(window_, d);
+    expect(await shownLists(window_)).toEqual(expectedLists(text, key, key.D));
+    expect(await shownValue(window_, 'mem_Klartext2')).toBe(text);
+  },
+
+  'a wrong D decrypts the blocks with it, to another text': async window_ => {
+    const d = await sendText(window_, text);
+    // Two digits, as the field requires.
+    const wrong = d === '13' ? 17 : 13;
+    await receiveText(window_, String(wrong));
+    expect(await shownText(window_, 'lblDechiffre'))
+      .toBe(expectedLists(text, await shownKey(window_), wrong).lblDechiffre);
+    expect(await shownValue(window_, 'mem_Klartext2')).not.toBe(text);
+  },
+
+  'the masked edit refuses to let go of one digit, and Esc restores it': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('1');
+    await clickControl(window_, 'btn_Entschlusseln');
+    expect(await failureShown(window_))
+      .toBe('Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.');
+    expect(await window_.evaluate(() => document.getElementById('failure-title').textContent))
+      .toBe('rsa-chiffrierverfahren');
+    expect(await shownText(window_, 'lblDechiffre')).toBe('');
+    await window_.click('dialog#failure button');
+    expect(await failureShown(window_)).toBeNull();
+    expect(await focusedName(window_)).toBe('edtD2');
+    await window_.press('Escape');
+    expect(await shownValue(window_, 'edtD2')).toBe('    ');
+    // With the change undone the focus may leave: the sender's page comes up.
+    await window_.click('[role=tab]', 1);
+    expect(await failureShown(window_)).toBeNull();
+    expect(await selectedTab(window_)).toBe('Absender');
+  },
 });

@@ -1,45 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's page as a user meets it: opened from disk or a web server,
-// its controls found by their names on the form, script errors collected.
-// The steps use only calls that Playwright's and puppeteer's pages share, so
-// they drive Firefox too.
+// The program's page as a user meets it, through a window driver that each
+// engine implements (engines/): goto(url), click(selector), type(text),
+// press(key, as "Alt+n"), evaluate(fn, arg) and errors(). Controls are found
+// by their names on the form.
 import { pathToFileURL } from 'node:url';
 import { resolve } from 'node:path';
 
 export const pageUrl = pathToFileURL(resolve('build-web/rsa-chiffrierverfahren.html')).href;
 
-const selector = name => `[data-name="${name}"]`;
-export const control = (page, name) => page.locator(selector(name));
-const shownText = (page, name) =>
-  page.evaluate(found => document.querySelector(found).textContent, selector(name));
-export const shownValue = (page, name) =>
-  page.evaluate(found => document.querySelector(found).value, selector(name));
+export const byName = name => `[data-name="${name}"]`;
+export const shownText = (window_, name) =>
+  window_.evaluate(found => document.querySelector(found).textContent, byName(name));
+export const shownValue = (window_, name) =>
+  window_.evaluate(found => document.querySelector(found).value, byName(name));
+export const focusedName = window_ => window_.evaluate(() => document.activeElement.dataset.name ?? null);
+export const clickControl = (window_, name) => window_.click(byName(name));
+// The failure box's text while it is open, otherwise null.
+export const failureShown = window_ => window_.evaluate(() =>
+  document.getElementById('failure').open ? document.getElementById('failure-text').textContent : null);
+export const selectedTab = window_ => window_.evaluate(() =>
+  document.querySelector('[role=tab][aria-selected=true]').textContent);
 
-export async function openWindow(page, url = pageUrl) {
-  const errors = [];
-  page.on('pageerror', error => errors.push(String(error)));
-  page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(url);
-  await page.waitForSelector(selector('Form1'));
-  return errors;
+export async function openWindow(window_, url = pageUrl) {
+  await window_.goto(url);
+  await window_.evaluate(found => new Promise(done => {
+    const check = () => (document.querySelector(found) ? done() : setTimeout(check, 20));
+    check();
+  }), byName('Form1'));
+}
+
+// The key as shown: p, q, n, E and D.
+export async function shownKey(window_) {
+  const key = {};
+  for (const part of ['p', 'q', 'n', 'E', 'D']) key[part] = Number((await shownText(window_, `lbl${part}`)).trim());
+  return key;
 }
 
 // The key step, contact, a typed text and the four sender steps; returns D as shown.
-export async function sendText(page, text) {
-  await control(page, 'btn_pqEn').click();
-  const d = (await shownText(page, 'lblD')).trim();
-  await control(page, 'btn_Kontakt').click();
-  await control(page, 'memo_Klartext').click();
-  await page.keyboard.type(text);
+export async function sendText(window_, text) {
+  await clickControl(window_, 'btn_pqEn');
+  const d = (await shownText(window_, 'lblD')).trim();
+  await clickControl(window_, 'btn_Kontakt');
+  await clickControl(window_, 'memo_Klartext');
+  await window_.type(text);
   for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden'])
-    await control(page, step).click();
+    await clickControl(window_, step);
   return d;
 }
 
 // The receiver's steps: D typed into its field, then decrypt and decode.
-export async function receiveText(page, d) {
-  await control(page, 'edtD2').click();
-  await page.keyboard.type(d);
-  await control(page, 'btn_Entschlusseln').click();
-  await control(page, 'btn_Klartext').click();
+export async function receiveText(window_, d) {
+  await clickControl(window_, 'edtD2');
+  await window_.type(d);
+  await clickControl(window_, 'btn_Entschlusseln');
+  await clickControl(window_, 'btn_Klartext');
 }
+
+// Text input as the browser hands it over without a key, as an on-screen
+// keyboard or a paste sends it to the focused text field: a beforeinput event with the text as data or
+// on a data transfer (set on the event itself, as WebKit leaves out one given
+// to the constructor); unless the page cancels it, the browser's own edit of
+// the focused field's selection and an input event.
+export function sendInput(window_, inputType, { data = null, transfer = null } = {}) {
+  return window_.evaluate(([type, text, transferred]) => {
+    const field = document.activeElement;
+    // Only a text field takes text.
+    if (typeof field.setRangeText !== 'function') return;
+    const init = { inputType: type, data: text, bubbles: true };
+    const before = new InputEvent('beforeinput', { ...init, cancelable: true });
+    if (transferred !== null) {
+      const dataTransfer = new DataTransfer();
+      dataTransfer.setData('text/plain', transferred);
+      Object.defineProperty(before, 'dataTransfer', { value: dataTransfer });
+    }
+    if (!field.dispatchEvent(before)) return;
+    const start = type === 'deleteContentBackward' && field.selectionStart === field.selectionEnd
+      ? Math.max(0, field.selectionStart - 1) : field.selectionStart;
+    field.setRangeText(text ?? transferred ?? '', start, field.selectionEnd, 'end');
+    field.dispatchEvent(new InputEvent('input', init));
+  }, [inputType, data, transfer]);
+}
+
+// Pastes the text into the focused field as the browser does on Ctrl+V.
+export const paste = (window_, text) => sendInput(window_, 'insertFromPaste', { transfer: text });
+
+// A control of a Playwright page, for the tests that only Chromium runs.
+export const control = (page, name) => page.locator(byName(name));
