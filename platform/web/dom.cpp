@@ -133,11 +133,32 @@ bool Shown(const val& element)
     return val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
 }
 
-Extent WindowExtent(const val& boxed)
+namespace {
+
+// A box the page reports in its pixels, in the window's own.
+Extent InWindowPixels(const val& rect)
 {
-    const val rect = boxed.call<val>("getBoundingClientRect");
     return {rect["left"].as<double>() / windowPixel, rect["top"].as<double>() / windowPixel,
             rect["width"].as<double>() / windowPixel, rect["height"].as<double>() / windowPixel};
+}
+
+} // namespace
+
+Extent WindowExtent(const val& boxed)
+{
+    return InWindowPixels(boxed.call<val>("getBoundingClientRect"));
+}
+
+Extent CharacterExtent(const val& text, std::size_t index)
+{
+    val range = val::global("document").call<val>("createRange");
+    range.call<void>("setStart", text, index);
+    range.call<void>("setEnd", text, index + 1);
+    // For a character that begins a wrapped line WebKit also reports an empty
+    // box at the end of the line before; the character's own box comes last.
+    const val boxes = range.call<val>("getClientRects");
+    const int count = boxes["length"].as<int>();
+    return count > 0 ? InWindowPixels(boxes[count - 1]) : WindowExtent(range);
 }
 
 void Place(const val& element, const Box& box)

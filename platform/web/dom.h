@@ -5,6 +5,7 @@
 
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <string>
 
 class TControl;
@@ -40,6 +41,8 @@ struct Extent {
     double height;
 };
 [[nodiscard]] Extent WindowExtent(const emscripten::val& boxed);
+// The box of one character of a text node, in the window's own pixels.
+[[nodiscard]] Extent CharacterExtent(const emscripten::val& text, std::size_t index);
 
 void Place(const emscripten::val& element, const Box& box);
 // Gives the element the keyboard focus. The window never scrolls, so the

@@ -74,10 +74,7 @@ Point WebLabel::TopLeftOf(std::size_t index) const
     if (text.isNull()) {
         return {0, 0};
     }
-    val range = val::global("document").call<val>("createRange");
-    range.call<void>("setStart", text, index);
-    range.call<void>("setEnd", text, index + 1);
-    const dom::Extent character = dom::WindowExtent(range);
+    const dom::Extent character = dom::CharacterExtent(text, index);
     const dom::Extent box = dom::WindowExtent(element_);
     return {static_cast<int>(std::lround(character.left - box.left)), static_cast<int>(std::lround(character.top - box.top))};
 }
