@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser face's tests run against the built page in Debian's Chromium;
-// the Firefox ESR test starts its own browser.
+// The browser face's tests run against the built page; Chromium with these
+// options, Firefox ESR and WebKit started by the tests (web-tests/engines/).
 import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
