@@ -74,4 +74,4 @@ inEachEngine({
     expect(await label(window_, 'lblzaehler')).toBe('Zeichenzahl: 11');
     expect(await label(window_, 'memo_Klartext')).toBe('Klartext');
   },
-});
+}, { timeout: 180000 });

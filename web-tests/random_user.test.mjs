@@ -92,8 +92,10 @@ async function randomUser(window_, engine, seed) {
              `seed ${seed}, action ${action}: ${failure}`).toBe(true);
       await window_.press('Enter');
     }
+    // Progress for long runs, and the rate.
+    if ((action + 1) % 1000 === 0 || action + 1 === actions)
+      console.log(`${engine}, seed ${seed}: ${action + 1} actions in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   }
-  console.log(`${engine}, seed ${seed}: ${actions} actions in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
 for (const engine of chosenEngines) {
