@@ -5,6 +5,7 @@
 // calls drive it; WebKit's order of events is replayed.
 import { test, expect } from '@playwright/test';
 import { openWindow, control, sendText } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
 
 // Composes each text in turn through Chromium's input method, as an IME or a
 // phone keyboard shows its suggestions; commit ends the composition with its
@@ -63,8 +64,9 @@ const dFieldCases = [
 ];
 
 async function openDField(page) {
-  await openWindow(page);
-  await sendText(page, 'Abc');
+  const window_ = playwrightWindow(page);
+  await openWindow(window_);
+  await sendText(window_, 'Abc');
   const field = control(page, 'edtD2');
   await field.click();
   return field;
@@ -98,7 +100,7 @@ test('D field, WebKit order: a suggestion taken in stands once, a kana is refuse
 });
 
 async function openMemo(page) {
-  await openWindow(page);
+  await openWindow(playwrightWindow(page));
   await control(page, 'btn_pqEn').click();
   await control(page, 'btn_Kontakt').click();
   const memo = control(page, 'memo_Klartext');
@@ -143,7 +145,7 @@ test('memo, WebKit order: the committed text comes in once, in the middle too', 
 });
 
 test('edit box: a composition runs as shown and ends in what Windows-1252 holds', async ({ page }) => {
-  await openWindow(page);
+  await openWindow(playwrightWindow(page));
   await page.getByRole('tab', { name: 'Extra' }).click();
   const edit = control(page, 'Edit1');
   await edit.click();

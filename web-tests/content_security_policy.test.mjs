@@ -4,7 +4,8 @@
 // scripts or its WebAssembly, it says so in German instead of staying empty.
 import { readFileSync } from 'node:fs';
 import { test, expect } from '@playwright/test';
-import { openWindow, control, sendText, receiveText } from './window.mjs';
+import { openWindow, sendText, receiveText, shownValue } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const smallestPolicy = readFileSync('build-web/content-security-policy.txt', 'utf8').trim();
@@ -29,13 +30,13 @@ const startFailure = page => page.locator('#start-failure');
 
 test('under the policy the build writes, the walk-through runs and nothing is refused', async ({ page }) => {
   await underPolicy(page, smallestPolicy, async url => {
-    const errors = await openWindow(page, url);
+    const window_ = playwrightWindow(page);
+    await openWindow(window_, url);
     await expect(startFailure(page)).toBeHidden();
-    const d = await sendText(page, 'Hallo Welt! RSA.');
-    await receiveText(page, d);
-    await expect(control(page, 'mem_Klartext2')).toHaveValue('Hallo Welt! RSA.');
+    await receiveText(window_, await sendText(window_, 'Hallo Welt! RSA.'));
+    expect(await shownValue(window_, 'mem_Klartext2')).toBe('Hallo Welt! RSA.');
     expect(await page.evaluate(() => window.violations)).toEqual([]);
-    expect(errors).toEqual([]);
+    expect(window_.errors()).toEqual([]);
   });
 });
 
