@@ -63,7 +63,9 @@ inEachEngine({
   },
 
   'the window\'s caption is the page\'s heading, and values are read as on the desktop': async window_ => {
-    expect(await window_.evaluate(() => Array.from(document.querySelectorAll('h1'), h => h.textContent)))
+    // The start's failure message, hidden once the page runs, has its own.
+    expect(await window_.evaluate(() => Array.from(document.querySelectorAll('h1'))
+      .filter(heading => !heading.closest('[hidden]')).map(heading => heading.textContent)))
       .toEqual(['RSA Chiffrierverfahren']);
     await clickControl(window_, 'btn_pqEn');
     const p = (await shownText(window_, 'lblp')).trim();
