@@ -5,16 +5,18 @@
 // times as large, and the page scrolls to the rest of it.
 import { test, expect } from '@playwright/test';
 import { openWindow, control, sendText, receiveText } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
 
 test('at 150 % zoom the window is drawn 1.5 times as large and the walk-through reaches every part', async ({ browser }) => {
   const context = await browser.newContext({ viewport: { width: 683, height: 512 }, deviceScaleFactor: 1.5 });
   const page = await context.newPage();
-  const errors = await openWindow(page);
+  const window_ = playwrightWindow(page);
+  await openWindow(window_);
+  const errors = window_.errors();
   const shown = await control(page, 'Form1').boundingBox();
   expect([shown.width, shown.height]).toEqual([701, 589]);
   // Neu lies beyond the view's right edge and the bottom buttons below it: clicks scroll to them.
-  const d = await sendText(page, 'Hallo Welt!');
-  await receiveText(page, d);
+  await receiveText(window_, await sendText(window_, 'Hallo Welt!'));
   await expect(control(page, 'mem_Klartext2')).toHaveValue('Hallo Welt!');
   await control(page, 'btnNeu').click();
   await expect(control(page, 'btn_Kontakt')).toBeDisabled();

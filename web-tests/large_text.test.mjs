@@ -11,27 +11,28 @@ import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openWindow, sendText, receiveText } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
+import { puppeteerWindow } from './engines/firefox.mjs';
 import { layoutFaults } from './layout_faults.mjs';
 
 const minimumFontSize = 16;
 const viewport = { width: 1280, height: 960 };
 
-// Each page's faults, by the page's tab, and the page's script errors.
-async function faultsOnEveryPage(page) {
-  const errors = await openWindow(page);
-  const d = await sendText(page, 'Hallo Welt! RSA.');
-  await receiveText(page, d);
-  const found = { errors };
+// Each page's faults, by the page's tab, and the page's script errors; window_ is a window driver.
+async function faultsOnEveryPage(window_) {
+  await openWindow(window_);
+  await receiveText(window_, await sendText(window_, 'Hallo Welt! RSA.'));
+  const found = { errors: window_.errors() };
   for (const [at, tab] of ['Empfänger', 'Absender', 'Empfänger', 'Extra'].entries()) {
-    await page.click(`.tabs > button:nth-child(${at + 1})`);
-    found[`${at + 1} ${tab}`] = await page.evaluate(layoutFaults);
+    await window_.click(`.tabs > button:nth-child(${at + 1})`);
+    found[`${at + 1} ${tab}`] = await window_.evaluate(layoutFaults);
   }
   return found;
 }
 
 test('in Chromium with a minimum font size, no text lies over another or is cut, on every page', async ({ page }) => {
   await page.setViewportSize(viewport);
-  const asSet = await faultsOnEveryPage(page);
+  const asSet = await faultsOnEveryPage(playwrightWindow(page));
   // Chromium reads the minimum font size from its profile's preferences.
   const profile = await mkdtemp(join(tmpdir(), 'rsa-large-text-'));
   await mkdir(join(profile, 'Default'));
@@ -41,7 +42,7 @@ test('in Chromium with a minimum font size, no text lies over another or is cut,
     executablePath: '/usr/bin/chromium', args: ['--no-sandbox'], viewport,
   });
   try {
-    expect(await faultsOnEveryPage(await browser.newPage())).toEqual(asSet);
+    expect(await faultsOnEveryPage(playwrightWindow(await browser.newPage()))).toEqual(asSet);
     expect(asSet.errors).toEqual([]);
   } finally {
     await browser.close();
@@ -58,7 +59,7 @@ test('in Firefox with a minimum font size, no text lies over another or is cut, 
     try {
       const page = await firefox.newPage();
       await page.setViewport(viewport);
-      return await faultsOnEveryPage(page);
+      return await faultsOnEveryPage(puppeteerWindow(page));
     } finally {
       await firefox.close();
     }

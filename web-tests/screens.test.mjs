@@ -5,6 +5,7 @@
 // zooming away from the window, and pinch zoom.
 import { test, expect } from '@playwright/test';
 import { openWindow, control } from './window.mjs';
+import { playwrightWindow } from './engines/chromium.mjs';
 
 const screens = [
   ['a phone upright', { width: 390, height: 844 }],
@@ -16,8 +17,9 @@ const screens = [
 async function openOn(browser, viewport) {
   const context = await browser.newContext({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
   const page = await context.newPage();
-  const errors = await openWindow(page);
-  return { page, errors };
+  const window_ = playwrightWindow(page);
+  await openWindow(window_);
+  return { page, errors: window_.errors() };
 }
 
 // The window's edges that lie off the screen: the visual viewport, in the page's pixels.

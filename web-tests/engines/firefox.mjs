@@ -12,7 +12,8 @@ async function pressChord(keyboard, chord) {
   for (const modifier of keys.reverse()) await keyboard.up(modifier);
 }
 
-function puppeteerWindow(page) {
+// A puppeteer page as the window driver the scenarios use (window.mjs).
+export function puppeteerWindow(page) {
   const errors = [];
   page.on('pageerror', error => errors.push(String(error)));
   page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
