@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alphabet/decimal_alphabet.h"
 
-#include "platform/decimal.h"
+#include "base/decimal.h"
 
 #include <cstddef>
 #include <string_view>

@@ -2,7 +2,7 @@
 #include "arith/key_choice.h"
 
 #include "arith/number_theory.h"
-#include "platform/random_source.h"
+#include "base/random_source.h"
 
 #include <cstddef>
 

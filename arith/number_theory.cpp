@@ -3,7 +3,7 @@
 
 #include "arith/fixed_factor_remainder.h"
 #include "arith/step_down.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 
 std::array<std::uint8_t, 51> PrimeTable{};
 std::uint8_t PrimeCount = 0;

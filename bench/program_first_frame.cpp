@@ -6,7 +6,7 @@
 
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[])

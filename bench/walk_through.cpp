@@ -5,7 +5,7 @@
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

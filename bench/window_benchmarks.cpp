@@ -18,7 +18,7 @@
 #include "controls/tmemo.h"
 #include "controls/tstatictext.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QTest>
 #include <QtGlobal>

@@ -1,6 +1,9 @@
 # The test frameworks and helpers to declare the project's tests; included
 # only when BUILD_TESTING is on.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+# Qt Test only for the Qt face's tests; the core's tests need no Qt.
+if(RSA_FACE STREQUAL "qt")
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+endif()
 find_package(GTest REQUIRED)
 enable_testing()
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/failure.h"
+#include "base/failure.h"
 
 // The failures the controls themselves raise.
 

@@ -3,7 +3,7 @@
 
 #include "controls/deferred_view_update.h"
 #include "controls/failure_box_content.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 
 #include <cassert>
 #include <exception>

@@ -2,7 +2,7 @@
 #include "controls/failure_box_content.h"
 
 #include "controls/cp1252_case.h"
-#include "platform/cp1252.h"
+#include "base/cp1252.h"
 
 std::string ApplicationTitle(std::string_view programPath)
 {

@@ -3,7 +3,7 @@
 
 #include "controls/event_dispatch.h"
 #include "controls/focus_holder.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 
 bool FocusMayLeave(FocusHolder* holder, FocusRequest request)
 {

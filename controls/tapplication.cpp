@@ -2,7 +2,7 @@
 #include "controls/tapplication.h"
 
 #include "controls/tform.h"
-#include "platform/random_source.h"
+#include "base/random_source.h"
 
 #include <cassert>
 

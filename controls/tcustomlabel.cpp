@@ -3,7 +3,7 @@
 
 #include "controls/caption_marks.h"
 #include "controls/control_views.h"
-#include "platform/cp1252.h"
+#include "base/cp1252.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/decimal.h"
+#include "base/decimal.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 
 #include "arith/key_choice.h"
 #include "demo/demo_state.h"
-#include "platform/decimal.h"
+#include "base/decimal.h"
 #include "ui/tform1.h"
 
 #include "controls/tbutton.h"

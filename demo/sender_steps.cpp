@@ -6,7 +6,7 @@
 #include "demo/block_count.h"
 #include "demo/block_list.h"
 #include "demo/demo_state.h"
-#include "platform/decimal.h"
+#include "base/decimal.h"
 #include "ui/tform1.h"
 
 #include "controls/tbutton.h"

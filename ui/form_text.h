@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/cp1252.h"
+#include "base/cp1252.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alphabet/decimal_alphabet.h"
-#include "platform/decimal.h"
+#include "base/decimal.h"
 
 #include <gtest/gtest.h>
 

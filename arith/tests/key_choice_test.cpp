@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/key_choice.h"
 #include "arith/number_theory.h"
-#include "platform/random_source.h"
+#include "base/random_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/mod_power_each.h"
 #include "arith/number_theory.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 
 #include <gtest/gtest.h>
 

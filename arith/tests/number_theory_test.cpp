@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/number_theory.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 
 #include <gtest/gtest.h>
 

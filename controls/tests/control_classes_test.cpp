@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control classes driven through a face without a toolkit.
 
-#include "fake_face.h"
+#include "faces/fake/fake_face.h"
 
 #include "controls/control_failures.h"
 #include "controls/control_views.h"

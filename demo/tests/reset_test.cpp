@@ -4,12 +4,12 @@
 #include "window_under_test.h"
 
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
 #include "controls/tstatictext.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted_random_source.h"
 
-#include "platform/failure.h"
+#include "base/failure.h"
 
 void ScriptedRandomSource::Script(const std::vector<int>& draws)
 {

@@ -5,17 +5,17 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/block_count.h"
-#include "platform/failure.h"
-#include "platform/widgets/cp1252_text.h"
+#include "base/failure.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_under_test.h"
 
-#include "platform/widgets/cp1252_text.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tapplication.h"
 #include "controls/tbutton.h"
 #include "controls/tlabel.h"
@@ -10,7 +10,7 @@
 #include "controls/tpagecontrol.h"
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "demo/demo_state.h"
-#include "platform/widgets/tests/failure_recorder.h"
+#include "faces/qt/tests/failure_recorder.h"
 #include "scripted_random_source.h"
 #include "ui/tform1.h"
 

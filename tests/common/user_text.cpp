@@ -2,7 +2,7 @@
 #include "user_text.h"
 
 #include "alphabet/decimal_alphabet.h"
-#include "platform/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QList>
 

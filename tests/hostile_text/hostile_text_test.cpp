@@ -8,13 +8,13 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/tests/window_under_test.h"
-#include "platform/cp1252.h"
-#include "platform/decimal.h"
+#include "base/cp1252.h"
+#include "base/decimal.h"
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

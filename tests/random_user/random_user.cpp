@@ -4,8 +4,8 @@
 #include "tests/common/user_text.h"
 
 #include "alphabet/decimal_alphabet.h"
-#include "platform/cp1252.h"
-#include "platform/widgets/cp1252_text.h"
+#include "base/cp1252.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tbutton.h"
 #include "controls/tedit.h"
 #include "controls/tlabel.h"
@@ -13,7 +13,7 @@
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

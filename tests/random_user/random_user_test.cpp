@@ -19,14 +19,14 @@
 #include "window_invariants.h"
 
 #include "demo/demo_state.h"
-#include "platform/widgets/cp1252_text.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tapplication.h"
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/failure_recorder.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/failure_recorder.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tmemo.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "window_invariants.h"
 
 #include "demo/demo_state.h"
-#include "platform/widgets/cp1252_text.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tbutton.h"
 #include "controls/tlabel.h"
 #include "controls/tmaskedit.h"
@@ -11,7 +11,7 @@
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QApplication>
 

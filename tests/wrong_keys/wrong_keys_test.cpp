@@ -6,12 +6,12 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/tests/window_under_test.h"
-#include "platform/widgets/cp1252_text.h"
+#include "faces/qt/cp1252_text.h"
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QTest>
 

@@ -6,14 +6,14 @@
 
 #include "demo/tests/window_under_test.h"
 #include "controls/tbutton.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,15 +5,15 @@
 #include "screen_reader.h"
 
 #include "demo/tests/window_under_test.h"
-#include "platform/widgets/failure_box.h"
-#include "platform/widgets/tests/control_tree.h"
-#include "platform/widgets/tests/widget_test_main.h"
+#include "faces/qt/failure_box.h"
+#include "faces/qt/tests/control_tree.h"
+#include "faces/qt/tests/widget_test_main.h"
 #include "controls/tcontrol.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QAccessible>
 #include <QApplication>

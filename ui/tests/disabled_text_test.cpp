@@ -9,7 +9,7 @@
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

@@ -11,9 +11,9 @@
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/wrapped_caption.h"
+#include "faces/qt/wrapped_caption.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QApplication>
 #include <QTest>

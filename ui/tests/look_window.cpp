@@ -3,7 +3,7 @@
 
 #include "controls/tapplication.h"
 #include "controls/tlabel.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 #include "ui/tform1.h"
 
 #include <QTest>

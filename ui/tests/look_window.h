@@ -2,7 +2,7 @@
 #pragma once
 
 #include "demo/demo_state.h"
-#include "platform/random_source.h"
+#include "base/random_source.h"
 
 
 class TForm1;

@@ -4,15 +4,15 @@
 
 #include "label_ink.h"
 #include "look_window.h"
-#include "platform/widgets/tests/control_tree.h"
+#include "faces/qt/tests/control_tree.h"
 
 #include "controls/tapplication.h"
 #include "controls/tlabel.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "platform/widgets/wrapped_caption.h"
+#include "faces/qt/wrapped_caption.h"
 #include "ui/tform1.h"
-#include "platform/widgets/widget_of.h"
+#include "faces/qt/widget_of.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/fake/fake_face.h"
+
+#include "controls/control_views.h"
+#include "controls/tbutton.h"
+#include "controls/tedit.h"
+#include "controls/tform.h"
+#include "controls/tgroupbox.h"
+#include "controls/tlabel.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/tpanel.h"
+#include "controls/tstatictext.h"
+#include "controls/ttabsheet.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether the control and every container around it are enabled and
+// visible, and a page is the one in front of its page control.
+bool ShownToUser(const TControl& control)
+{
+    for (const TControl* inside = &control; inside != nullptr; inside = inside->Parent()) {
+        if (!inside->Enabled() || !inside->Visible())
+            return false;
+        const auto* page = dynamic_cast<const TTabSheet*>(inside);
+        if (page != nullptr && page->PageControl()->ActivePage() != page)
+            return false;
+    }
+    return true;
+}
+
+template <class View>
+class FakeView : public View {
+public:
+    FakeView(FakeFace& face, TControl& control)
+        : face_(face)
+        , control_(control)
+    {
+    }
+
+    void SetName(const std::string& /*name*/) override {}
+    void Place(const Box& box) override { box_ = box; }
+    [[nodiscard]] Box Bounds() const override { return box_; }
+    void SetFont(const FontSpec& /*font*/) override {}
+    void SetTextColour(TextColour /*colour*/) override {}
+    void SetAccessibleName(const std::string& name) override { Show("name " + name); }
+    void BringToFront() override {}
+    void ShowEnabled(bool /*enabled*/) override {}
+    void ShowVisible(bool /*visible*/) override {}
+    [[nodiscard]] bool CanTakeFocus() const override { return ShownToUser(control_); }
+    [[nodiscard]] TControl* FocusedControl() const override { return face_.focused; }
+    void TakeFocus() override { face_.focused = &control_; }
+
+protected:
+    void Show(const std::string& what) { face_.shown.push_back(control_.Name() + ": " + what); }
+
+    FakeFace& face_;
+    TControl& control_;
+
+private:
+    Box box_{};
+};
+
+class FakeCaptionView : public FakeView<CaptionView> {
+public:
+    using FakeView::FakeView;
+    void ShowCaption(const std::string& caption) override { Show("caption " + caption); }
+};
+
+class FakeFormView : public FakeView<FormView> {
+public:
+    using FakeView::FakeView;
+    void ShowCaption(const std::string& caption) override { Show("title " + caption); }
+    void SetClientSize(int /*width*/, int /*height*/) override {}
+};
+
+class FakeLabelView : public FakeView<LabelView> {
+public:
+    using FakeView::FakeView;
+    void ShowCaption(const std::string& caption) override { Show("caption " + caption); }
+    void ShowWordWrap(bool /*wordWrap*/) override {}
+    void ShowAutoSize(bool /*autoSize*/) override {}
+    // Every character seven pixels wide, on one line.
+    [[nodiscard]] Point TopLeftOf(std::size_t index) const override { return {static_cast<int>(index) * 7, 0}; }
+};
+
+class FakeMemoView : public FakeView<MemoView> {
+public:
+    using FakeView::FakeView;
+    void ShowText(const std::string& text) override { Show("text " + text); }
+    void ShowWordWrap(bool /*wordWrap*/) override {}
+    void ShowScrollBars(TScrollStyle /*scrollBars*/) override {}
+};
+
+class FakeEditView : public FakeView<EditView> {
+public:
+    using FakeView::FakeView;
+    void ShowText(const std::string& text) override { Show("text " + text); }
+};
+
+class FakeMaskEditView : public FakeView<MaskEditView> {
+public:
+    FakeMaskEditView(FakeFace& face, TMaskEdit& maskEdit)
+        : FakeView(face, maskEdit)
+        , maskEdit_(maskEdit)
+    {
+    }
+    void ShowState() override { Show("content [" + maskEdit_.State().Content() + "]"); }
+    void Beep() override { Show("beep"); }
+
+private:
+    TMaskEdit& maskEdit_;
+};
+
+class FakePageControlView : public FakeView<PageControlView> {
+public:
+    FakePageControlView(FakeFace& face, TPageControl& pageControl)
+        : FakeView(face, pageControl)
+        , pageControl_(pageControl)
+    {
+    }
+    void AddPage(TTabSheet& /*page*/) override
+    {
+        if (active_ < 0)
+            active_ = 0;
+    }
+    void ShowTabCaption(int index, const std::string& caption) override
+    {
+        Show("tab " + std::to_string(index) + " " + caption);
+    }
+    [[nodiscard]] int ActivePageIndex() const override { return active_; }
+    [[nodiscard]] bool FocusOnActivePage() const override
+    {
+        for (const TControl* inside = face_.focused; inside != nullptr; inside = inside->Parent()) {
+            if (inside == pageControl_.Page(active_))
+                return true;
+        }
+        return false;
+    }
+    void FocusPageControl() override { face_.focused = &pageControl_; }
+    void ShowPage(int index) override { active_ = index; }
+    void FocusFirstControlOf(int index) override
+    {
+        const std::vector<TControl*>& controls = pageControl_.Page(index)->Controls();
+        const auto first = std::find_if(controls.begin(), controls.end(),
+                                        [](const TControl* control) { return control->View().CanTakeFocus(); });
+        if (first != controls.end())
+            face_.focused = *first;
+    }
+
+private:
+    TPageControl& pageControl_;
+    int active_ = -1;
+};
+
+} // namespace
+
+std::unique_ptr<FormView> FakeFace::MakeView(TForm& form)
+{
+    return std::make_unique<FakeFormView>(*this, form);
+}
+
+std::unique_ptr<CaptionView> FakeFace::MakeView(TButton& button)
+{
+    return std::make_unique<FakeCaptionView>(*this, button);
+}
+
+std::unique_ptr<LabelView> FakeFace::MakeView(TLabel& label)
+{
+    return std::make_unique<FakeLabelView>(*this, label);
+}
+
+std::unique_ptr<LabelView> FakeFace::MakeView(TStaticText& staticText)
+{
+    return std::make_unique<FakeLabelView>(*this, staticText);
+}
+
+std::unique_ptr<MemoView> FakeFace::MakeView(TMemo& memo)
+{
+    return std::make_unique<FakeMemoView>(*this, memo);
+}
+
+std::unique_ptr<MaskEditView> FakeFace::MakeView(TMaskEdit& maskEdit)
+{
+    return std::make_unique<FakeMaskEditView>(*this, maskEdit);
+}
+
+std::unique_ptr<EditView> FakeFace::MakeView(TEdit& edit)
+{
+    return std::make_unique<FakeEditView>(*this, edit);
+}
+
+std::unique_ptr<CaptionView> FakeFace::MakeView(TGroupBox& groupBox)
+{
+    return std::make_unique<FakeCaptionView>(*this, groupBox);
+}
+
+std::unique_ptr<ControlView> FakeFace::MakeView(TPanel& panel)
+{
+    return std::make_unique<FakeCaptionView>(*this, panel);
+}
+
+std::unique_ptr<PageControlView> FakeFace::MakeView(TPageControl& pageControl)
+{
+    return std::make_unique<FakePageControlView>(*this, pageControl);
+}
+
+std::unique_ptr<CaptionView> FakeFace::MakeView(TTabSheet& page)
+{
+    return std::make_unique<FakeCaptionView>(*this, page);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/qt/qt_edit.h"
+
+#include "controls/tedit.h"
+#include "faces/qt/cp1252_text.h"
+#include "faces/qt/cp1252_validator.h"
+
+QtEdit::QtEdit(TEdit& edit, QWidget* parent)
+    : QtView(edit, parent)
+{
+    setValidator(new Cp1252Validator(this));
+    connect(this, &QLineEdit::textEdited, this,
+            [&edit](const QString& text) { edit.UserEdited(QStringToCp1252(text)); });
+}
+
+void QtEdit::ShowText(const std::string& text)
+{
+    setText(Cp1252ToQString(text));
+    // A long text shows from its beginning, as a narrow box should show an address.
+    setCursorPosition(0);
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/qt/qt_pagecontrol.h"
+
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+#include "faces/qt/cp1252_text.h"
+#include "faces/qt/page_stack.h"
+#include "faces/qt/page_tab_bar.h"
+#include "faces/qt/widget_of.h"
+
+#include <QKeyEvent>
+
+QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
+    : QtView(pageControl, parent)
+    , pageControl_(pageControl)
+    , tabBar_(new PageTabBar(this))
+    , stack_(new PageStack(this))
+{
+    setFocusProxy(tabBar_);
+    connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { pageControl_.RequestPage(index); });
+    // The pages follow the tabs, whatever moved them.
+    connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+    PlaceChildren();
+}
+
+void QtPageControl::AddPage(TTabSheet& page)
+{
+    stack_->addWidget(WidgetOf(&page));
+    tabBar_->addTab(Cp1252ToQString(page.Caption()));
+    PlaceChildren();
+}
+
+void QtPageControl::ShowTabCaption(int index, const std::string& caption)
+{
+    tabBar_->setTabText(index, Cp1252ToQString(caption));
+    PlaceChildren();
+}
+
+void QtPageControl::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool next = event->key() == Qt::Key_Tab && modifiers == Qt::ControlModifier;
+    const bool previous = (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Tab)
+                          && modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if ((!next && !previous) || stack_->count() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    pageControl_.RequestPage(NeighbourPageIndex(tabBar_->currentIndex(), stack_->count(), next));
+}
+
+void QtPageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceChildren();
+}
+
+int QtPageControl::ActivePageIndex() const
+{
+    return tabBar_->currentIndex();
+}
+
+bool QtPageControl::FocusOnActivePage() const
+{
+    const QWidget* const focused = window()->focusWidget();
+    const QWidget* const page = stack_->currentWidget();
+    return focused != nullptr && page != nullptr && page->isAncestorOf(focused);
+}
+
+void QtPageControl::FocusPageControl()
+{
+    tabBar_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtPageControl::ShowPage(int index)
+{
+    tabBar_->setCurrentIndex(index);
+}
+
+void QtPageControl::FocusFirstControlOf(int index)
+{
+    QWidget& page = *stack_->widget(index);
+    for (QWidget* candidate = page.nextInFocusChain(); candidate != &page; candidate = candidate->nextInFocusChain()) {
+        if (page.isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && candidate->focusProxy() == nullptr && candidate->isEnabled() && candidate->isVisibleTo(&page)) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void QtPageControl::PlaceChildren()
+{
+    const int tabHeight = tabBar_->sizeHint().height();
+    tabBar_->setGeometry(0, 0, width(), tabHeight);
+    stack_->setGeometry(0, tabHeight, width(), height() - tabHeight);
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser face's part of the application object: the control face, the
+// failure box as a modal dialog, the page's events and the accelerators.
+
+#include "controls/tapplication.h"
+
+#include "controls/caption_marks.h"
+#include "controls/control_views.h"
+#include "controls/failure_box_content.h"
+#include "controls/focus_exit.h"
+#include "controls/tbutton.h"
+#include "controls/tform.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+#include "faces/web/crypto_random_source.h"
+#include "faces/web/dom.h"
+#include "faces/web/web_control_face.h"
+#include "faces/web/web_view.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// The modal failure box: the title, the text and OK; the focus goes back
+// where it was when the box closes.
+void ShowFailureDialog(const std::string& title, const std::string& text)
+{
+    val::module_property("showFailure")(val(title), val(text));
+}
+
+// Hands an event of a control's element to its view.
+void HandleEvent(const val& event)
+{
+    if (const TControl* const control = dom::ControlOf(event["currentTarget"])) {
+        if (auto* const view = dynamic_cast<WebElement*>(&control->View())) {
+            view->HandleEvent(event["type"].as<std::string>(), event);
+        }
+    }
+}
+
+// The main window, once it runs.
+TForm* mainWindow = nullptr;
+
+// Presses the first button the user can reach, or brings the first page,
+// inside the control whose caption's accelerator is the typed character.
+bool PressAcceleratorIn(TControl& control, char typed)
+{
+    if (auto* const button = dynamic_cast<TButton*>(&control);
+        button != nullptr && button->View().CanTakeFocus() && IsAcceleratorKey(button->Caption(), typed)) {
+        button->Click();
+        return true;
+    }
+    if (auto* const pages = dynamic_cast<TPageControl*>(&control)) {
+        for (int index = 0; index < pages->PageCount(); ++index) {
+            if (IsAcceleratorKey(pages->Page(index)->Caption(), typed)) {
+                pages->RequestPage(index);
+                return true;
+            }
+        }
+    }
+    const std::vector<TControl*>& inside = control.Controls();
+    return std::any_of(inside.begin(), inside.end(), [typed](TControl* each) { return PressAcceleratorIn(*each, typed); });
+}
+
+// Alt and a caption's marked character, as the page's glue hands it over.
+bool PressAccelerator(const val& key)
+{
+    const std::string typed = dom::Cp1252(key);
+    return mainWindow != nullptr && typed.size() == 1 && PressAcceleratorIn(*mainWindow, typed.front());
+}
+
+// Whether a press on the element may take the focus from the control
+// holding it; a refusal is shown in the failure box.
+bool MayFocusLeaveFor(const val& target)
+{
+    TControl* const focused = dom::ControlOf(val::global("document")["activeElement"]);
+    const TControl* const pressed = dom::ControlOf(target);
+    return pressed == nullptr || pressed == focused || FocusMayLeave(focused, FocusRequest::ByUser);
+}
+
+EMSCRIPTEN_BINDINGS(web_face)
+{
+    emscripten::function("handleEvent", &HandleEvent);
+    emscripten::function("mayFocusLeaveFor", &MayFocusLeaveFor);
+    emscripten::function("pressAccelerator", &PressAccelerator);
+}
+
+} // namespace
+
+// The page and what the face installs in it.
+// Each face defines this class, and a program links one face.
+// cppcheck-suppress ctuOneDefinitionRuleViolation
+class ApplicationFace {
+public:
+    WebControlFace controls;
+};
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/)
+    : face_(std::make_unique<ApplicationFace>())
+    , random_(std::make_unique<CryptoRandomSource>())
+    // The page's file stands for the program file: its name is the failure box's caption.
+    , dispatch_(ApplicationTitle(val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>()),
+                ShowFailureDialog)
+{
+    Register();
+}
+
+TApplication::~TApplication()
+{
+    Unregister();
+}
+
+void TApplication::Initialize()
+{
+}
+
+int TApplication::Run()
+{
+    if (forms_.empty()) {
+        return 0;
+    }
+    mainWindow = forms_.front().get();
+    val::global("placeWindow")();
+    // The page keeps handling events after main ends; what main built stays.
+    emscripten_exit_with_live_runtime();
+    return 0;
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "faces/web/web_view.h"
+
+class TForm;
+class TGroupBox;
+class TPanel;
+class TTabSheet;
+
+// The view of a TGroupBox: an etched frame with the caption set into its top edge.
+class WebGroupBox : public WebView<CaptionView> {
+public:
+    WebGroupBox(TGroupBox& groupBox, const emscripten::val& parent);
+
+    void ShowCaption(const std::string& caption) override;
+
+private:
+    emscripten::val caption_;
+};
+
+// The view of a TPanel: a sunken border with a lowered inner bevel.
+class WebPanel : public WebView<ControlView> {
+public:
+    WebPanel(TPanel& panel, const emscripten::val& parent);
+};
+
+// The view of a TTabSheet: a page, which its page control's view places.
+class WebTabSheet : public WebView<CaptionView> {
+public:
+    explicit WebTabSheet(TTabSheet& page);
+
+    void ShowCaption(const std::string& caption) override;
+};
+
+// The view of a TForm: the window, an element in the middle of the page;
+// its caption is the page's title and, as a title bar heads a desktop window,
+// the page's unseen first heading.
+class WebForm : public WebView<FormView> {
+public:
+    explicit WebForm(TForm& form);
+
+    void ShowCaption(const std::string& caption) override;
+    void SetClientSize(int width, int height) override;
+
+private:
+    emscripten::val heading_;
+};

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "faces/web/composition.h"
+#include "faces/web/web_view.h"
+
+class TEdit;
+
+// The view of a TEdit: a text field that keeps what Windows-1252 can hold,
+// of a composition once it ended.
+class WebEdit : public WebView<EditView>, private ComposedField {
+public:
+    WebEdit(TEdit& edit, const emscripten::val& parent);
+
+    void ShowText(const std::string& text) override;
+    void HandleEvent(const std::string& type, const emscripten::val& event) override;
+
+protected:
+    void ShowEnabledState(bool enabled) override;
+
+private:
+    // The field's rules are on its whole text: a composition's outcome and a
+    // late input are taken as any change.
+    void TakeComposition() override;
+    void ShowContentAgain() override;
+    // Hands the field's text to the edit, keeping what Windows-1252 holds.
+    void TakeUserText();
+
+    TEdit& edit_;
+    Composition composition_;
+};

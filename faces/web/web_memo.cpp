@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/web/web_memo.h"
+
+#include "faces/web/dom.h"
+#include "controls/memo_text.h"
+#include "controls/tmemo.h"
+
+using emscripten::val;
+
+namespace {
+
+// The memo's text as its text area holds it.
+val TextAreaLines(const std::string& text)
+{
+    return dom::Text(WithLfLineBreaks(text));
+}
+
+} // namespace
+
+WebMemo::WebMemo(TMemo& memo, const val& parent)
+    : WebView(memo, "textarea", parent)
+    , memo_(memo)
+    , composition_(element_, *this)
+{
+    element_.set("spellcheck", false);
+    dom::Listen(element_, "beforeinput");
+    dom::Listen(element_, "input");
+}
+
+void WebMemo::ShowText(const std::string& text)
+{
+    element_.set("value", TextAreaLines(text));
+}
+
+void WebMemo::ShowWordWrap(bool wordWrap)
+{
+    element_.set("wrap", std::string(wordWrap ? "soft" : "off"));
+}
+
+void WebMemo::ShowScrollBars(TScrollStyle scrollBars)
+{
+    const bool horizontal = scrollBars == TScrollStyle::ssHorizontal || scrollBars == TScrollStyle::ssBoth;
+    const bool vertical = scrollBars == TScrollStyle::ssVertical || scrollBars == TScrollStyle::ssBoth;
+    val style = element_["style"];
+    style.set("overflowX", horizontal ? "scroll" : "hidden");
+    style.set("overflowY", vertical ? "scroll" : "hidden");
+}
+
+void WebMemo::HandleEvent(const std::string& type, const val& event)
+{
+    if (composition_.Handled(type, event)) {
+        return;
+    }
+    if (type == "input") {
+        TakeUserText();
+        return;
+    }
+    // An insertion the page does not let us cancel is taken by the rules when its input event comes.
+    const std::string inputType = event["inputType"].as<std::string>();
+    if (!event["cancelable"].as<bool>()) {
+        return;
+    }
+    if (inputType == "insertText" || inputType == "insertReplacementText" || inputType == "insertFromPaste"
+        || inputType == "insertFromDrop" || inputType == "insertLineBreak" || inputType == "insertParagraph") {
+        event.call<void>("preventDefault");
+        const bool lineBreak = inputType == "insertLineBreak" || inputType == "insertParagraph";
+        InsertUserText(lineBreak ? val("\n") : dom::InsertedText(event));
+    }
+}
+
+void WebMemo::ShowEnabledState(bool enabled)
+{
+    WebView::ShowEnabledState(enabled);
+    element_.set("disabled", !enabled);
+}
+
+void WebMemo::InsertUserText(const val& input)
+{
+    const int start = element_["selectionStart"].as<int>();
+    const int end = element_["selectionEnd"].as<int>();
+    const val replaced = element_["value"].call<val>("substring", start, end);
+    const std::string inserted = memo_.AcceptedInput(dom::Cp1252(input), dom::Cp1252(replaced));
+    if (inserted.empty()) {
+        return;
+    }
+    element_.call<void>("setRangeText", TextAreaLines(inserted), start, end, std::string("end"));
+    TakeUserText();
+}
+
+void WebMemo::TakeUserText()
+{
+    // What the memo does not take leaves the text area again, the cursor at the end.
+    if (!memo_.UserEdited(dom::Cp1252(element_["value"]))) {
+        ShowText(memo_.Text());
+    } else {
+        ShowContentAgain();
+    }
+}
+
+void WebMemo::TakeComposition()
+{
+    const val held = TextAreaLines(memo_.Text());
+    const TextChange change = composition_.Outcome(held);
+    element_.set("value", held);
+    element_.call<void>("setSelectionRange", change.start, change.end);
+    if (change.inserted["length"].as<int>() > 0) {
+        InsertUserText(change.inserted);
+    } else if (change.start < change.end) {
+        element_.call<void>("setRangeText", std::string(), change.start, change.end, std::string("end"));
+        TakeUserText();
+    }
+}
+
+void WebMemo::ShowContentAgain()
+{
+    if (!element_["value"].strictlyEquals(TextAreaLines(memo_.Text()))) {
+        ShowText(memo_.Text());
+    }
+}

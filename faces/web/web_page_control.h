@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "faces/web/web_view.h"
+
+#include <vector>
+
+class TPageControl;
+
+// The view of a TPageControl: a row of tabs over the pages. A tab click,
+// the arrow keys on the tabs and Ctrl+Tab ask the control for a page.
+class WebPageControl : public WebView<PageControlView> {
+public:
+    WebPageControl(TPageControl& pageControl, const emscripten::val& parent);
+
+    void AddPage(TTabSheet& page) override;
+    void ShowTabCaption(int index, const std::string& caption) override;
+    void HandleEvent(const std::string& type, const emscripten::val& event) override;
+
+private:
+    [[nodiscard]] int ActivePageIndex() const override;
+    [[nodiscard]] bool FocusOnActivePage() const override;
+    void FocusPageControl() override;
+    void ShowPage(int index) override;
+    void FocusFirstControlOf(int index) override;
+    [[nodiscard]] emscripten::val FocusElement() const override;
+
+    TPageControl& pageControl_;
+    emscripten::val tabRow_;
+    emscripten::val pages_;
+    std::vector<emscripten::val> tabs_;
+    int active_ = -1;
+};
