@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's start-up, line for line as ui/main.cpp does it, ended once the
+// The program's start-up, line for line as app/main.cpp does it, ended once the
 // main window has painted its first frame: the figure to hold against the
 // empty window.
 #include "first_frame_quit.h"

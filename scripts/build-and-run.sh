@@ -6,4 +6,4 @@ set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build -j"$(nproc)"
-exec build/ui/rsa-chiffrierverfahren
+exec build/app/rsa-chiffrierverfahren

@@ -9,6 +9,6 @@ cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web/cmake -j"$(nproc)" --target rsa-chiffrierverfahren rsa-content-security-policy
-cp build-web/cmake/ui/rsa-chiffrierverfahren.html build-web/rsa-chiffrierverfahren.html
-cp build-web/cmake/ui/content-security-policy.txt build-web/content-security-policy.txt
+cp build-web/cmake/app/rsa-chiffrierverfahren.html build-web/rsa-chiffrierverfahren.html
+cp build-web/cmake/app/content-security-policy.txt build-web/content-security-policy.txt
 echo "build-web/rsa-chiffrierverfahren.html"
