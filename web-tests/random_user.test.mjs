@@ -85,11 +85,13 @@ async function randomUser(window_, engine, seed) {
     } else {
       await paste(window_, Array.from({ length: Math.floor(random() * 500) }, () => pick(characters)).join(''));
     }
-    expect(await window_.evaluate(brokenRules), `seed ${seed}, action ${action}`).toEqual([]);
+    // The test runner keeps every expect as a step; called only on a fault, a long run stays as fast as a short one.
+    const broken = await window_.evaluate(brokenRules);
+    if (broken.length > 0) expect(broken, `seed ${seed}, action ${action}`).toEqual([]);
     const failure = await failureShown(window_);
     if (failure !== null) {
-      expect(failures.includes(failure) || /^'.*' ist kein gültiger Integerwert\.$/.test(failure),
-             `seed ${seed}, action ${action}: ${failure}`).toBe(true);
+      if (!/^'.*' ist kein gültiger Integerwert\.$/.test(failure))
+        expect(failures, `seed ${seed}, action ${action}`).toContain(failure);
       await window_.press('Enter');
     }
     // Progress for long runs, and the rate.
