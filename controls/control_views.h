@@ -63,9 +63,6 @@ public:
     [[nodiscard]] virtual Point TopLeftOf(std::size_t index) const = 0;
 };
 
-// The scroll bars a memo shows.
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 // A memo: its text, with each line break "\r\n", and its wrapping.
 class MemoView : public ControlView {
 public:

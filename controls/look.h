@@ -37,6 +37,9 @@ struct FontSpec {
 // The colour of a text: the system's window-text colour, or a fixed one.
 enum class TextColour { WindowText, Black, Red, Blue };
 
+// The scroll bars a memo shows.
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 // A colour by its red, green and blue parts, 0 to 255 each.
 struct Rgb {
     int red;

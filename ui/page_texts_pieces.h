@@ -8,5 +8,5 @@
 class TControl;
 
 // Moves each piece of a composed line to its place in the line, measured with
-// the widths of the face the line is shown in.
+// the widths of the font the line is shown in.
 void PlacePieces(TControl& window, std::span<const ComposedPiece> pieces);

@@ -46,7 +46,7 @@ enum class PieceKind {
     Word,    // a word in another colour, exactly over the same word of the line
 };
 
-// A piece placed by the widths of the face in use. For a raised piece `after`
+// A piece placed by the widths of the font in use. For a raised piece `after`
 // is the text of the line before its run of blanks, for a lowered piece the
 // text up to the letter it indexes; a word is found in the line's text.
 struct ComposedPiece {

@@ -5,14 +5,15 @@
 
 #include <array>
 
-// The two faces the window is designed in, each followed by the faces that
-// stand in for it where it is not installed.
+// The two typefaces the window is designed in, each followed by the ones that
+// stand in for it where it is not installed. The page carries the fonts these
+// need (faces/web/make_shell.py) and sets its failure box in Verdana12.
 
-// Verdana: DejaVu Sans comes from the same family of wide screen faces and
+// Verdana: DejaVu Sans comes from the same family of wide screen typefaces and
 // sets the window's texts within about 2 % of Verdana's widths.
 inline constexpr std::array VerdanaFamilies{FontFamily{"Verdana", 100}, FontFamily{"DejaVu Sans", 100}};
 
-// MS Sans Serif is a narrow bitmap face. Liberation Sans at 11 pixels sets
+// MS Sans Serif is a narrow bitmap typeface. Liberation Sans at 11 pixels sets
 // its longest lines up to 6 % wider, so it is narrowed; DejaVu Sans, which is
 // always there, even more. With whole-pixel advances the widths change in
 // steps: 93 % and 72 % lie well inside the steps at which the longest lines

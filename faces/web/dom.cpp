@@ -4,11 +4,9 @@
 #include "base/cp1252.h"
 
 #include <algorithm>
-#include <array>
 #include <iomanip>
 #include <limits>
 #include <sstream>
-#include <string_view>
 #include <unordered_map>
 
 using emscripten::val;
@@ -62,23 +60,27 @@ const char* ColourName(TextColour colour)
     return "";
 }
 
-// The families the page carries (make_shell.py), as the desktop finds them
-// on Debian; a family it sets narrowed is carried narrowed, its stretch in its name.
-constexpr std::array<std::string_view, 2> CarriedFamilies{"DejaVu Sans", "Liberation Sans"};
+// Whether the page carries the family (make_shell.py), once for each pixel
+// size the window sets it in; a family set narrowed is carried narrowed.
+bool Carried(const char* family)
+{
+    static const val carried = val::module_property("carriedFamilies");
+    return carried.call<bool>("includes", std::string(family));
+}
 
-// The first family of the font that the page carries, as the page names it:
-// each is carried once per pixel size, with the desktop's advances at that size.
+// The font's family list for the page: the first of its families that the
+// page carries, as the page names it (once per pixel size, with the desktop's
+// advances at that size), then the browser's own sans-serif.
 std::string CarriedFamily(const FontSpec& font)
 {
-    const auto carried = std::find_if(font.families.begin(), font.families.end(), [](const FontFamily& family) {
-        return std::find(CarriedFamilies.begin(), CarriedFamilies.end(), family.name) != CarriedFamilies.end();
-    });
+    const auto carried = std::find_if(font.families.begin(), font.families.end(),
+                                      [](const FontFamily& family) { return Carried(family.name); });
     const std::string size = " " + std::to_string(font.pixelHeight) + "px";
     if (carried == font.families.end()) {
-        return "\"DejaVu Sans" + size + "\"";
+        return "sans-serif";
     }
     const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
-    return "\"" + std::string(carried->name) + stretch + size + "\"";
+    return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
 }
 
 // Composed, so that "u" and a combining diaeresis become one "ü".
@@ -181,7 +183,7 @@ void SetFont(const val& element, const FontSpec& font)
 {
     FitWindowPixelTo(font.pixelHeight);
     val style = element["style"];
-    style.set("fontFamily", CarriedFamily(font) + ", sans-serif");
+    style.set("fontFamily", CarriedFamily(font));
     style.set("fontSize", Px(font.pixelHeight));
     style.set("fontWeight", font.bold ? "bold" : "normal");
 }

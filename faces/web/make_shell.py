@@ -5,18 +5,24 @@ DejaVu Sans (regular and bold) and Liberation Sans narrowed to 93 %, as the desk
 Serif's stand-in, each cut down to the characters of Windows-1252 and packed
 as WOFF2 in the style sheet.
 
-Each face is carried once for every pixel size the window sets it in, named
+Each font is carried once for every pixel size the window sets it in, named
 with that size ("DejaVu Sans 13px"), with the desktop's whole-pixel advances
 and line pitch at that size: every system then breaks the lines as the
 desktop does.
 
-usage: make_shell.py SHELL_IN ICON_SVG SHELL_OUT"""
+Which fonts the page carries follows from the window's fonts, declared in
+ui/window_fonts.h: for each, the first of its families that Debian has a file
+for, narrowed by its stretch, at its pixel size and weight. The failure box
+sets its text in the window's Verdana12, its title in bold.
+
+usage: make_shell.py SHELL_IN ICON_SVG WINDOW_FONTS_H SHELL_OUT"""
 
 import base64
 import copy
 import io
 import logging
 import math
+import re
 import sys
 
 import freetype
@@ -28,13 +34,14 @@ from fontTools.ttLib import TTFont
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 LIBERATION = "/usr/share/fonts/truetype/liberation2/"
 
-# family as the page names it, weight, file, horizontal scale, and the pixel
-# sizes the window's fonts (ui/window_fonts.h) and the failure box set it in
-FACES = [
-    ("DejaVu Sans", "normal", DEJAVU + "DejaVuSans.ttf", 1.0, (11, 12, 13)),
-    ("DejaVu Sans", "bold", DEJAVU + "DejaVuSans-Bold.ttf", 1.0, (12, 13)),
-    ("Liberation Sans 93", "normal", LIBERATION + "LiberationSans-Regular.ttf", 0.93, (11, 13)),
-]
+# The font files of the families the page can carry, by weight.
+FONT_FILES = {
+    "DejaVu Sans": {"normal": DEJAVU + "DejaVuSans.ttf", "bold": DEJAVU + "DejaVuSans-Bold.ttf"},
+    "Liberation Sans": {"normal": LIBERATION + "LiberationSans-Regular.ttf"},
+}
+
+# The font the failure box sets its text in, of those the window declares.
+FAILURE_BOX_FONT = "Verdana12"
 
 # Tells a browser to take the line pitch from the typographic metrics.
 USE_TYPO_METRICS = 1 << 7
@@ -80,13 +87,13 @@ def subset_font(path, scale):
 
 def hinted_advances(path, scale, pixels, characters):
     """Each character's glyph and its advance in whole pixels, as FreeType's
-    default hinting gives it at this size; a narrowed face is hinted at its
+    default hinting gives it at this size; a narrowed font is hinted at its
     narrowed width."""
-    face = freetype.Face(path)
-    face.set_char_size(round(pixels * scale * 64), pixels * 64, 72, 72)
+    typeface = freetype.Face(path)
+    typeface.set_char_size(round(pixels * scale * 64), pixels * 64, 72, 72)
     for code, name in characters.items():
-        face.load_char(code, freetype.FT_LOAD_DEFAULT)
-        yield name, face.glyph.advance.x // 64
+        typeface.load_char(code, freetype.FT_LOAD_DEFAULT)
+        yield name, typeface.glyph.advance.x // 64
 
 
 def line_metrics(font, pixels):
@@ -101,7 +108,7 @@ def line_metrics(font, pixels):
 
 
 def sized(base, path, scale, pixels):
-    """The face at one pixel size: whole-pixel advances, and vertical metrics
+    """The font at one pixel size: whole-pixel advances, and vertical metrics
     that give the desktop's baseline and pitch."""
     font = copy.deepcopy(base)
     units = font["head"].unitsPerEm
@@ -123,9 +130,38 @@ def sized(base, path, scale, pixels):
     return base64.b64encode(out.getvalue()).decode("ascii")
 
 
-def font_face_rules():
+def window_fonts(header):
+    """The fonts the window declares, by name: their families (name and
+    stretch), pixel size and weight."""
+    families = {name: re.findall(r'FontFamily\{"([^"]+)", (\d+)\}', body)
+                for name, body in re.findall(r"constexpr std::array (\w+)\{(.*?)\};", header, re.S)}
+    return {name: ([(family, int(stretch)) for family, stretch in families[group]], int(pixels),
+                   "bold" if bold else "normal")
+            for name, group, pixels, bold in re.findall(r"constexpr FontSpec (\w+)\{(\w+), (\d+)(, true)?\};", header)}
+
+
+def carried_fonts(fonts):
+    """The page's fonts: family as the page names it (with its stretch when
+    narrowed), weight, file, horizontal scale and pixel sizes."""
+    needed = {}
+    for families, pixels, weight in fonts:
+        family, stretch = next((family, stretch) for family, stretch in families
+                               if weight in FONT_FILES.get(family, {}))
+        name = family if stretch == 100 else f"{family} {stretch}"
+        key = (name, weight, FONT_FILES[family][weight], stretch / 100)
+        needed.setdefault(key, set()).add(pixels)
+    return [(*key, sorted(sizes)) for key, sizes in needed.items()]
+
+
+def failure_box_fonts(fonts):
+    """The failure box's text, and its bold title."""
+    families, pixels, _ = fonts[FAILURE_BOX_FONT]
+    return [(families, pixels, "normal"), (families, pixels, "bold")]
+
+
+def font_face_rules(carried):
     rules = []
-    for family, weight, path, scale, sizes in FACES:
+    for family, weight, path, scale, sizes in carried:
         base = subset_font(path, scale)
         for pixels in sizes:
             rules.append(f'@font-face {{ font-family: "{family} {pixels}px"; font-weight: {weight}; '
@@ -142,10 +178,18 @@ def icon_link(icon_svg):
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    shell_in, icon_svg, shell_out = sys.argv[1:4]
+    shell_in, icon_svg, fonts_header, shell_out = sys.argv[1:5]
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
-    shell = shell.replace("<!-- icon -->", icon_link(icon_svg)).replace("/* @font-face */", font_face_rules())
+    with open(fonts_header, encoding="utf-8") as header:
+        fonts = window_fonts(header.read())
+    carried = carried_fonts(list(fonts.values()) + failure_box_fonts(fonts))
+    box_family, box_pixels, _ = fonts[FAILURE_BOX_FONT]
+    box_font = carried_fonts([(box_family, box_pixels, "normal")])[0][0]
+    shell = (shell.replace("<!-- icon -->", icon_link(icon_svg))
+             .replace("/* @font-face */", font_face_rules(carried))
+             .replace("/* failure box font */", f'{box_pixels}px "{box_font} {box_pixels}px", sans-serif')
+             .replace("/* carried families */", ", ".join(f'"{family}"' for family in FONT_FILES)))
     with open(shell_out, "w", encoding="utf-8") as target:
         target.write(shell)
 

@@ -178,14 +178,14 @@ void NamesAndTabOrderTest::failureBoxIsReadWithItsMessage()
         auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
-        QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(box);
-        role = face->role() == QAccessible::AlertMessage ? QStringLiteral("alert") : QStringLiteral("other");
-        name = face->text(QAccessible::Name);
-        value = face->text(QAccessible::Value);
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(box);
+        role = accessible->role() == QAccessible::AlertMessage ? QStringLiteral("alert") : QStringLiteral("other");
+        name = accessible->text(QAccessible::Name);
+        value = accessible->text(QAccessible::Value);
         for (QObject* child : box->findChildren<QWidget*>()) {
-            QAccessibleInterface* const childFace = QAccessible::queryAccessibleInterface(child);
-            if (childFace->role() == QAccessible::StaticText || childFace->role() == QAccessible::Button)
-                texts << childFace->text(QAccessible::Name);
+            QAccessibleInterface* const childAccessible = QAccessible::queryAccessibleInterface(child);
+            if (childAccessible->role() == QAccessible::StaticText || childAccessible->role() == QAccessible::Button)
+                texts << childAccessible->text(QAccessible::Name);
         }
         box->accept();
     });

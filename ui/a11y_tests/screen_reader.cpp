@@ -10,8 +10,8 @@ namespace {
 
 [[nodiscard]] QString Read(QObject* object, QAccessible::Text text)
 {
-    QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(object);
-    return face != nullptr ? face->text(text) : QStringLiteral("<not accessible>");
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(text) : QStringLiteral("<not accessible>");
 }
 
 } // namespace

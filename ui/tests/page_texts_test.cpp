@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page texts as they show with the faces at hand: no text cut or hidden,
+// The page texts as they show with the fonts at hand: no text cut or hidden,
 // the values fit their lines, the composed lines read as formulas.
 
 #include "label_ink.h"
@@ -197,7 +197,7 @@ void PageTextsTest::piecesStandOverTheirBlanks_data()
 }
 
 // A raised or lowered piece stands 8 pixels off its line, within the run of
-// blanks right after the text it belongs to, measured in the line's face;
+// blanks right after the text it belongs to, measured in the line's font;
 // a subscript starts right at its letter.
 void PageTextsTest::piecesStandOverTheirBlanks()
 {

@@ -133,11 +133,11 @@ void LabelTest::accelerators()
 
 void LabelTest::paintsOpaqueInParentsBackground()
 {
-    const QColor buttonFace(212, 208, 200);
+    const QColor windowGrey(212, 208, 200);
     TForm parent;
     WidgetOf(&parent)->resize(100, 40);
     QPalette palette = WidgetOf(&parent)->palette();
-    palette.setColor(QPalette::Window, buttonFace);
+    palette.setColor(QPalette::Window, windowGrey);
     WidgetOf(&parent)->setPalette(palette);
     WidgetOf(&parent)->setAutoFillBackground(true);
     QWidget covered(WidgetOf(&parent));
@@ -156,11 +156,11 @@ void LabelTest::paintsOpaqueInParentsBackground()
     for (int x = 10; x < 70; ++x) {
         for (int y = 10; y < 30; ++y) {
             QVERIFY(image.pixelColor(x, y) != QColor(Qt::red));
-            textAtTopLeft = textAtTopLeft || (x < 20 && y < 26 && image.pixelColor(x, y) != buttonFace);
+            textAtTopLeft = textAtTopLeft || (x < 20 && y < 26 && image.pixelColor(x, y) != windowGrey);
         }
     }
     QVERIFY(textAtTopLeft);
-    QCOMPARE(image.pixelColor(60, 25), buttonFace);
+    QCOMPARE(image.pixelColor(60, 25), windowGrey);
 }
 
 void LabelTest::longCaptionPaintsAsItsWholeLayout_data()
