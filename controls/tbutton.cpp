@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/tbutton.h"
 
+#include "controls/caption_marks.h"
 #include "controls/control_face.h"
 #include "controls/control_views.h"
 #include "controls/event_dispatch.h"
@@ -25,4 +26,13 @@ void TButton::SetCaption(const std::string& cp1252Caption)
 void TButton::Click()
 {
     EventDispatch::Instance().Dispatch(this, OnClick);
+}
+
+bool TButton::AnswerAccelerator(char typed)
+{
+    if (!View().CanTakeFocus() || !IsAcceleratorKey(caption_, typed)) {
+        return false;
+    }
+    Click();
+    return true;
 }

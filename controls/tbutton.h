@@ -19,6 +19,10 @@ public:
     // Runs OnClick through the dispatch, as the user's click does.
     void Click();
 
+    // Clicks when the typed character is the caption's accelerator and the
+    // user can reach the button.
+    bool AnswerAccelerator(char typed) override;
+
     TNotifyEvent OnClick;
 
 private:

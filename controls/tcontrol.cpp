@@ -4,6 +4,7 @@
 #include "controls/control_failures.h"
 #include "controls/control_views.h"
 #include "controls/focus_exit.h"
+#include "controls/tform.h"
 
 #include <algorithm>
 
@@ -138,6 +139,16 @@ ControlView& TControl::View() const
     return *view_;
 }
 
+TForm* TControl::Form()
+{
+    return dynamic_cast<TForm*>(&Window());
+}
+
+bool TControl::AnswerAccelerator(char typed)
+{
+    return std::any_of(controls_.begin(), controls_.end(), [typed](TControl* control) { return control->AnswerAccelerator(typed); });
+}
+
 bool TControl::Contains(const TControl* control) const
 {
     for (; control != nullptr; control = control->parent_) {
@@ -156,9 +167,14 @@ void TControl::ReleaseFocus()
         return;
     }
     static_cast<void>(FocusMayLeave(focused, FocusRequest::ByStep));
+    Window().view_->TakeFocus();
+}
+
+TControl& TControl::Window()
+{
     TControl* window = this;
     while (window->parent_ != nullptr) {
         window = window->parent_;
     }
-    window->view_->TakeFocus();
+    return *window;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ControlView;
+class TForm;
 
 // What every control holds and offers; a face's view shows it. A control is
 // built inside its parent, which owns it and destroys it with itself.
@@ -59,6 +60,14 @@ public:
     // The face's view of the control.
     [[nodiscard]] ControlView& View() const;
 
+    // The window the control lies in; nullptr while it lies in none.
+    [[nodiscard]] TForm* Form();
+
+    // Alt and the typed character, as the window hands them on: the first
+    // control inside, in the order they were built, whose accelerator it is
+    // answers it. True when one did.
+    virtual bool AnswerAccelerator(char typed);
+
 protected:
     // parent is nullptr only for a window.
     explicit TControl(TControl* parent);
@@ -73,6 +82,7 @@ protected:
 
 private:
     [[nodiscard]] bool Contains(const TControl* control) const;
+    [[nodiscard]] TControl& Window();
     // Called before the control is disabled or hidden.
     void ReleaseFocus();
 

@@ -25,3 +25,8 @@ void TForm::SetClientSize(int width, int height)
 {
     view_.SetClientSize(width, height);
 }
+
+bool TForm::PressAccelerator(const KeyStroke& key)
+{
+    return key.key == Key::Character && key.alt && !key.control && AnswerAccelerator(key.character);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/key_stroke.h"
 #include "controls/tcontrol.h"
 
 #include <string>
@@ -18,6 +19,11 @@ public:
 
     // The size of the area inside the window's border and title bar.
     void SetClientSize(int width, int height);
+
+    // Alt and a caption's marked character, without Ctrl, wherever the focus
+    // lies: the first control inside that answers it (AnswerAccelerator).
+    // True when one did.
+    bool PressAccelerator(const KeyStroke& key);
 
     TNotifyEvent OnCreate;
 

@@ -4,7 +4,11 @@
 #include "controls/control_face.h"
 #include "controls/control_failures.h"
 #include "controls/control_views.h"
+#include "controls/edit_keys.h"
 #include "controls/event_dispatch.h"
+#include "controls/focus_exit.h"
+
+#include <algorithm>
 
 TMaskEdit::TMaskEdit(TControl* parent)
     : TControl(parent)
@@ -40,12 +44,91 @@ void TMaskEdit::SelectAll()
     view_.ShowState();
 }
 
-MaskEditState& TMaskEdit::State()
+const MaskEditState& TMaskEdit::State() const
 {
     return state_;
 }
 
-void TMaskEdit::Edited(MaskEditOutcome outcome)
+bool TMaskEdit::KeyPressed(const KeyStroke& key)
+{
+    if (const std::optional<EditCommand> command = EditCommandForKey(key)) {
+        return Perform(*command).used;
+    }
+    switch (key.key) {
+    case Key::Escape:
+        // An Esc with nothing to restore goes on to the window.
+        if (const MaskEditEscape escape = state_.Escape(); escape.used) {
+            ShowEdit({escape.changed, false});
+            return true;
+        }
+        return false;
+    case Key::Enter:
+        // What passes the check goes on to the window.
+        return !FocusMayLeave(this, FocusRequest::ByUser);
+    case Key::Tab:
+        // With Ctrl the key asks the page control for another page, which asks the field in turn.
+        return key.WithoutControlOrAlt() && !FocusMayLeave(this, FocusRequest::ByUser);
+    default:
+        return false;
+    }
+}
+
+EditResult TMaskEdit::Perform(const EditCommand& command)
+{
+    EditResult result{true, {}};
+    MaskEditOutcome outcome;
+    switch (command.action) {
+    case EditAction::Type:
+    case EditAction::Paste:
+        outcome = state_.Type(command.text);
+        outcome.refused = outcome.refused || command.textLacksCharacters;
+        break;
+    case EditAction::PasteSelection:
+        // Refused without a beep, as no key was typed.
+        break;
+    case EditAction::Backspace:
+    case EditAction::DeleteWordBackward:
+        // Nothing moves along in the field, so a word is the one position.
+        outcome = state_.Backspace();
+        break;
+    case EditAction::Delete:
+    case EditAction::DeleteWordForward:
+        outcome = state_.Delete();
+        break;
+    case EditAction::Cut: {
+        MaskEditCut cut = state_.Cut();
+        result.clipboardText = std::move(cut.clipboardText);
+        outcome.changed = cut.changed;
+        break;
+    }
+    case EditAction::Copy:
+        result.clipboardText = state_.SelectedText();
+        break;
+    case EditAction::SelectAll:
+        state_.SelectAll();
+        break;
+    case EditAction::MoveLeft:
+    case EditAction::MoveRight:
+    case EditAction::MoveHome:
+    case EditAction::MoveEnd:
+        MoveCursor(command.action, command.extend);
+        break;
+    }
+    ShowEdit(outcome);
+    return result;
+}
+
+void TMaskEdit::Select(int anchor, int cursor)
+{
+    state_.Select(anchor, cursor);
+}
+
+void TMaskEdit::FocusArrived(FocusArrival arrival)
+{
+    state_.FocusArrived(arrival);
+}
+
+void TMaskEdit::ShowEdit(MaskEditOutcome outcome)
 {
     view_.ShowState();
     if (outcome.refused) {
@@ -54,6 +137,30 @@ void TMaskEdit::Edited(MaskEditOutcome outcome)
     if (outcome.changed) {
         EventDispatch::Instance().Dispatch(this, OnChange);
     }
+}
+
+void TMaskEdit::MoveCursor(EditAction move, bool extend)
+{
+    const int anchor = state_.Anchor();
+    const int cursor = state_.Cursor();
+    // Without Shift an arrow first ends the selection at its side.
+    const bool collapse = !extend && state_.HasSelection();
+    int to = cursor;
+    switch (move) {
+    case EditAction::MoveLeft:
+        to = collapse ? std::min(anchor, cursor) : cursor - 1;
+        break;
+    case EditAction::MoveRight:
+        to = collapse ? std::max(anchor, cursor) : cursor + 1;
+        break;
+    case EditAction::MoveHome:
+        to = 0;
+        break;
+    default:
+        to = MaskEditState::PositionCount; // MoveEnd
+        break;
+    }
+    state_.Select(extend ? anchor : to, to);
 }
 
 void TMaskEdit::Clicked()

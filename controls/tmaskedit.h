@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/edit_command.h"
+#include "controls/key_stroke.h"
 #include "controls/mask_edit_state.h"
 #include "controls/tcontrol.h"
 
@@ -9,8 +11,9 @@
 class MaskEditView;
 
 // The masked edit for the mask "0099;0; ". Its rules live in MaskEditState;
-// a face feeds the state its toolkit's keys, mouse, clipboard and focus and
-// shows the state. The control raises the refusal of the check as EditMaskFailure.
+// a face hands the control its toolkit's keys, edits, mouse and focus, each
+// in one call that changes the state and shows it, and its view only reads
+// the state. The control raises the refusal of the check as EditMaskFailure.
 class TMaskEdit : public TControl {
 public:
     explicit TMaskEdit(TControl* parent);
@@ -29,11 +32,22 @@ public:
 
     void SelectAll();
 
-    // The state a face feeds with the user's input.
-    [[nodiscard]] MaskEditState& State();
-    // Shows a user's edit, beeps when a character was refused and runs
-    // OnChange through the dispatch when the content changed.
-    void Edited(MaskEditOutcome outcome);
+    // What the view shows.
+    [[nodiscard]] const MaskEditState& State() const;
+
+    // A key pressed while the field holds the focus: the editing keys, Esc
+    // (restores the content of the move-in), Enter and Tab (check the content
+    // as a focus move does; a refusal is shown and keeps the key). False when
+    // the field leaves the key to the window, or a Tab to its face's focus move.
+    bool KeyPressed(const KeyStroke& key);
+    // A user's edit: shown, a beep when a character was refused and OnChange
+    // through the dispatch when the content changed. A middle click's paste
+    // is refused, as it would bypass the field's check of what is typed.
+    EditResult Perform(const EditCommand& command);
+    // The user moved the cursor or the selection, with the mouse or as an
+    // input method does.
+    void Select(int anchor, int cursor);
+    void FocusArrived(FocusArrival arrival);
     // Runs OnClick through the dispatch, after a click into the field.
     void Clicked();
 
@@ -48,6 +62,10 @@ protected:
     void DiscardRefusedChange() override;
 
 private:
+    // Shows an edit, beeps on a refusal and runs OnChange on a change.
+    void ShowEdit(MaskEditOutcome outcome);
+    void MoveCursor(EditAction move, bool extend);
+
     MaskEditView& view_;
     MaskEditState state_;
 };

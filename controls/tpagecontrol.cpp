@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/tpagecontrol.h"
 
+#include "controls/caption_marks.h"
 #include "controls/control_face.h"
 #include "controls/control_views.h"
 #include "controls/page_change.h"
@@ -46,6 +47,36 @@ void TPageControl::RequestPage(int index)
     if (index >= 0 && index < PageCount()) {
         BringPageToFront(view_, index, FocusRequest::ByUser);
     }
+}
+
+bool TPageControl::KeyPressed(const KeyStroke& key)
+{
+    if (key.key != Key::Tab || !key.control || key.alt || PageCount() == 0) {
+        return false;
+    }
+    RequestPage(NeighbourPageIndex(view_.ActivePageIndex(), PageCount(), !key.shift));
+    return true;
+}
+
+bool TPageControl::TabRowKeyPressed(const KeyStroke& key)
+{
+    const bool arrow = key.key == Key::Left || key.key == Key::Right;
+    if (!arrow || !key.WithoutControlOrAlt() || key.shift) {
+        return KeyPressed(key);
+    }
+    RequestPage(view_.ActivePageIndex() + (key.key == Key::Right ? 1 : -1));
+    return true;
+}
+
+bool TPageControl::AnswerAccelerator(char typed)
+{
+    for (int index = 0; index < PageCount(); ++index) {
+        if (IsAcceleratorKey(Page(index)->Caption(), typed)) {
+            RequestPage(index);
+            return true;
+        }
+    }
+    return TControl::AnswerAccelerator(typed);
 }
 
 void TPageControl::AddPage(TTabSheet* page)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/key_stroke.h"
 #include "controls/tcontrol.h"
 
 #include <vector>
@@ -25,6 +26,19 @@ public:
 
     // The user asks for a page; the control holding the focus may refuse.
     void RequestPage(int index);
+
+    // A key pressed while the focus lies on a page or the tab row and that
+    // the control holding it left: Ctrl+Tab asks for the next page,
+    // Ctrl+Shift+Tab for the one before, passing from the last to the first
+    // and back. True when the key asked for a page, refused or not.
+    bool KeyPressed(const KeyStroke& key);
+    // A key pressed on the tab row: the arrows Left and Right also ask for
+    // the page beside, and stop at the first and the last.
+    bool TabRowKeyPressed(const KeyStroke& key);
+
+    // Brings the first page whose caption's accelerator is the typed
+    // character, else asks the controls on the pages.
+    bool AnswerAccelerator(char typed) override;
 
 private:
     friend class TTabSheet;

@@ -52,9 +52,9 @@ protected:
     {
         pages_.SetActivePage(second_);
         face_.focused = edit_;
-        edit_->State().FocusArrived(FocusArrival::MovedIn);
-        edit_->State().Select(2, 2);
-        edit_->Edited(edit_->State().Type("7"));
+        edit_->FocusArrived(FocusArrival::MovedIn);
+        edit_->Select(2, 2);
+        edit_->Perform({EditAction::Type, "7"});
         ASSERT_EQ(edit_->Text(), "  7");
         editChanges_ = 0;
         face_.shown.clear();

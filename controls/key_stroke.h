@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A key as the controls understand it, whatever toolkit reported it: the
+// named keys the controls decide on, or a character key.
+enum class Key {
+    Character,
+    Tab,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    // Any key the controls leave to the toolkit.
+    Other,
+};
+
+// One press of a key with the modifiers held.
+struct KeyStroke {
+    Key key = Key::Other;
+    // The key's character in Windows-1252, as typed; only for Key::Character.
+    char character = '\0';
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+
+    // No Ctrl and no Alt held; Shift may be.
+    [[nodiscard]] bool WithoutControlOrAlt() const { return !control && !alt; }
+};
