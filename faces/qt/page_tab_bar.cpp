@@ -2,7 +2,6 @@
 #include "faces/qt/page_tab_bar.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcutEvent>
 #include <QWheelEvent>
@@ -19,13 +18,8 @@ PageTabBar::PageTabBar(QWidget* parent)
 bool PageTabBar::event(QEvent* event)
 {
     if (event->type() == QEvent::Shortcut) {
-        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        for (int index = 0; index < count(); ++index) {
-            if (QKeySequence::mnemonic(tabText(index)) == key) {
-                emit pageRequested(index);
-                return true;
-            }
-        }
+        emit acceleratorPressed(static_cast<QShortcutEvent*>(event)->key()[0]);
+        return true;
     }
     return QTabBar::event(event);
 }
@@ -45,15 +39,7 @@ void PageTabBar::mousePressEvent(QMouseEvent* event)
 
 void PageTabBar::keyPressEvent(QKeyEvent* event)
 {
-    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
-    if (step == 0) {
-        QTabBar::keyPressEvent(event);
-        return;
-    }
-    const int index = currentIndex() + step;
-    if (index >= 0 && index < count()) {
-        emit pageRequested(index);
-    }
+    event->ignore();
 }
 
 void PageTabBar::wheelEvent(QWheelEvent* event)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeyCombination>
 #include <QTabBar>
 
 // The tab row of a page control. It never changes the page itself: a tab
-// click, an arrow key and a tab's accelerator only ask for the page, and the
-// page control decides whether the focus may leave the page in front.
+// click only asks for the page, a tab's accelerator is handed on, and its
+// keys go on to the page control, which decides them.
 class PageTabBar : public QTabBar {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
 
 signals:
     void pageRequested(int index);
+    void acceleratorPressed(QKeyCombination key);
 
 protected:
     bool event(QEvent* event) override;

@@ -2,12 +2,14 @@
 #include "faces/qt/qt_button.h"
 
 #include "controls/tbutton.h"
-#include "faces/qt/cp1252_text.h"
+#include "faces/qt/key_translation.h"
+#include "faces/qt/mnemonic_text.h"
 
 #include <QShortcutEvent>
 
 QtButton::QtButton(TButton& button, QWidget* parent)
     : QtView(button, parent)
+    , button_(button)
 {
     // Enter clicks the button that has the focus.
     setAutoDefault(true);
@@ -16,15 +18,17 @@ QtButton::QtButton(TButton& button, QWidget* parent)
 
 void QtButton::ShowCaption(const std::string& caption)
 {
-    setText(Cp1252ToQString(caption));
+    setText(MnemonicText(caption));
 }
 
 bool QtButton::event(QEvent* event)
 {
-    // The accelerator clicks at once, as the mouse does, not after the 100 ms
-    // that Qt shows the button pressed: its step runs before the next input.
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        click();
+    // The window's controls decide which one answers the accelerator Qt
+    // matched, also of several with the same, and a button clicks at once, as
+    // the mouse does, not after the 100 ms that Qt shows it pressed: its step
+    // runs before the next input.
+    if (event->type() == QEvent::Shortcut) {
+        PassAccelerator(button_, static_cast<QShortcutEvent*>(event)->key()[0]);
         return true;
     }
     return QPushButton::event(event);

@@ -7,7 +7,7 @@
 
 class TButton;
 
-// The view of a TButton: a push button that clicks on its accelerator at once.
+// The view of a TButton: a push button that hands its accelerator to the window's controls.
 class QtButton : public QtView<QPushButton, CaptionView> {
 public:
     QtButton(TButton& button, QWidget* parent);
@@ -16,4 +16,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    TButton& button_;
 };

@@ -3,9 +3,8 @@
 
 #include "controls/tmaskedit.h"
 
-#include "controls/focus_exit.h"
 #include "faces/qt/cp1252_text.h"
-#include "faces/qt/typed_text.h"
+#include "faces/qt/key_translation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,51 +27,10 @@ QtMaskEdit::QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent)
 
 void QtMaskEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cut)) {
-        Cut();
-    } else if (event->matches(QKeySequence::Copy)) {
-        Copy();
-    } else if (event->matches(QKeySequence::Paste)) {
-        Paste();
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        maskEdit_.SelectAll();
-    } else {
-        switch (event->key()) {
-        case Qt::Key_Backspace:
-            maskEdit_.Edited(maskEdit_.State().Backspace());
-            break;
-        case Qt::Key_Delete:
-            maskEdit_.Edited(maskEdit_.State().Delete());
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            QLineEdit::keyPressEvent(event);
-            break;
-        case Qt::Key_Escape:
-            // An Esc with nothing to restore goes on to the window.
-            if (const MaskEditEscape escape = maskEdit_.State().Escape(); escape.used) {
-                maskEdit_.Edited({escape.changed, false});
-            } else {
-                event->ignore();
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Enter checks the content as a focus move would; what passes goes on to the window.
-            if (FocusMayLeave(&maskEdit_, FocusRequest::ByUser)) {
-                event->ignore();
-            }
-            break;
-        default:
-            if (const QString typed = TypedText(*event); !typed.isEmpty()) {
-                Type(typed);
-            } else {
-                event->ignore();
-            }
-            break;
-        }
+    if (const std::optional<EditCommand> command = EditCommandOf(*event)) {
+        Perform(*command);
+    } else if (!maskEdit_.KeyPressed(KeyStrokeOf(*event))) {
+        event->ignore();
     }
 }
 
@@ -82,14 +40,14 @@ void QtMaskEdit::focusInEvent(QFocusEvent* event)
     // them) or from a menu is no move into the field.
     const Qt::FocusReason reason = event->reason();
     const bool returned = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    maskEdit_.State().FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
+    maskEdit_.FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
     QLineEdit::focusInEvent(event);
 }
 
 void QtMaskEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The middle button would paste the selection around the rules of the field.
     if (event->button() == Qt::MiddleButton) {
+        Perform(PasteCommand(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -103,23 +61,24 @@ void QtMaskEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu;
     const bool selected = maskEdit_.State().HasSelection();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), this, [this] { Cut(); })->setEnabled(selected);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, [this] { Copy(); })->setEnabled(selected);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"), this, [this] { Paste(); })
+    const auto perform = [this](EditAction action) { return [this, action] { Perform({action, {}}); }; };
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), this, perform(EditAction::Cut))->setEnabled(selected);
+    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, perform(EditAction::Copy))->setEnabled(selected);
+    menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"), this, [this] { Perform(PasteCommand(QClipboard::Clipboard)); })
         ->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, [this] { maskEdit_.Edited(maskEdit_.State().Delete()); })
-        ->setEnabled(selected);
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, perform(EditAction::Delete))->setEnabled(selected);
     menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), this, [this] { maskEdit_.SelectAll(); });
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), this, perform(EditAction::SelectAll));
     menu.exec(event->globalPos());
 }
 
 bool QtMaskEdit::focusNextPrevChild(bool next)
 {
-    if (!FocusMayLeave(&maskEdit_, FocusRequest::ByUser)) {
-        return true;
-    }
-    return QLineEdit::focusNextPrevChild(next);
+    // Tab and Shift+Tab, which the field may keep.
+    KeyStroke tab;
+    tab.key = Key::Tab;
+    tab.shift = !next;
+    return maskEdit_.KeyPressed(tab) || QLineEdit::focusNextPrevChild(next);
 }
 
 void QtMaskEdit::FollowSelection()
@@ -129,11 +88,11 @@ void QtMaskEdit::FollowSelection()
     }
     const int cursor = cursorPosition();
     if (!hasSelectedText()) {
-        maskEdit_.State().Select(cursor, cursor);
+        maskEdit_.Select(cursor, cursor);
         return;
     }
     const int anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
-    maskEdit_.State().Select(anchor, cursor);
+    maskEdit_.Select(anchor, cursor);
 }
 
 void QtMaskEdit::ShowState()
@@ -149,30 +108,11 @@ void QtMaskEdit::ShowState()
     }
 }
 
-void QtMaskEdit::Type(const QString& characters)
+void QtMaskEdit::Perform(const EditCommand& command)
 {
-    maskEdit_.Edited(maskEdit_.State().Type(QStringToCp1252(characters)));
-}
-
-void QtMaskEdit::Cut()
-{
-    const MaskEditCut cut = maskEdit_.State().Cut();
-    if (!cut.clipboardText.empty()) {
-        QApplication::clipboard()->setText(Cp1252ToQString(cut.clipboardText));
+    if (const EditResult result = maskEdit_.Perform(command); !result.clipboardText.empty()) {
+        QApplication::clipboard()->setText(Cp1252ToQString(result.clipboardText));
     }
-    maskEdit_.Edited({cut.changed, false});
-}
-
-void QtMaskEdit::Copy()
-{
-    if (const std::string selected = maskEdit_.State().SelectedText(); !selected.empty()) {
-        QApplication::clipboard()->setText(Cp1252ToQString(selected));
-    }
-}
-
-void QtMaskEdit::Paste()
-{
-    Type(QApplication::clipboard()->text());
 }
 
 void QtMaskEdit::Beep()

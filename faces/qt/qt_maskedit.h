@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/mask_edit_state.h"
+#include "controls/edit_command.h"
 #include "faces/qt/qt_view.h"
 
 #include <QLineEdit>
 
 class TMaskEdit;
 
-// The view of a TMaskEdit: a line edit that feeds the control's state Qt's
-// keys, mouse, clipboard and focus, and shows its content, cursor and selection.
+// The view of a TMaskEdit: a line edit that hands the control Qt's keys,
+// mouse, clipboard and focus, and shows its content, cursor and selection.
 class QtMaskEdit : public QtView<QLineEdit, MaskEditView> {
 public:
     QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent);
@@ -25,13 +25,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Takes over a cursor or selection that the line edit moved itself (arrow
-    // keys, the mouse), unless it is showing the state.
+    // Takes over a cursor or selection that the mouse moved, unless the line
+    // edit is showing the state.
     void FollowSelection();
-    void Type(const QString& characters);
-    void Cut();
-    void Copy();
-    void Paste();
+    // Has the control carry out the command and puts what it cut or copied onto the clipboard.
+    void Perform(const EditCommand& command);
 
     TMaskEdit& maskEdit_;
     bool showing_ = false;

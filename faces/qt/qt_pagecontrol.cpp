@@ -3,7 +3,8 @@
 
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "faces/qt/cp1252_text.h"
+#include "faces/qt/key_translation.h"
+#include "faces/qt/mnemonic_text.h"
 #include "faces/qt/page_stack.h"
 #include "faces/qt/page_tab_bar.h"
 #include "faces/qt/widget_of.h"
@@ -18,6 +19,8 @@ QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
 {
     setFocusProxy(tabBar_);
     connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { pageControl_.RequestPage(index); });
+    connect(tabBar_, &PageTabBar::acceleratorPressed, this,
+            [this](QKeyCombination key) { PassAccelerator(pageControl_, key); });
     // The pages follow the tabs, whatever moved them.
     connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     PlaceChildren();
@@ -26,27 +29,23 @@ QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
 void QtPageControl::AddPage(TTabSheet& page)
 {
     stack_->addWidget(WidgetOf(&page));
-    tabBar_->addTab(Cp1252ToQString(page.Caption()));
+    tabBar_->addTab(MnemonicText(page.Caption()));
     PlaceChildren();
 }
 
 void QtPageControl::ShowTabCaption(int index, const std::string& caption)
 {
-    tabBar_->setTabText(index, Cp1252ToQString(caption));
+    tabBar_->setTabText(index, MnemonicText(caption));
     PlaceChildren();
 }
 
 void QtPageControl::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const bool next = event->key() == Qt::Key_Tab && modifiers == Qt::ControlModifier;
-    const bool previous = (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Tab)
-                          && modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    if ((!next && !previous) || stack_->count() == 0) {
+    // The tab row passes its keys on to here.
+    const KeyStroke key = KeyStrokeOf(*event);
+    if (!(tabBar_->hasFocus() ? pageControl_.TabRowKeyPressed(key) : pageControl_.KeyPressed(key))) {
         QWidget::keyPressEvent(event);
-        return;
     }
-    pageControl_.RequestPage(NeighbourPageIndex(tabBar_->currentIndex(), stack_->count(), next));
 }
 
 void QtPageControl::resizeEvent(QResizeEvent* event)

@@ -10,8 +10,9 @@ class PageStack;
 class TPageControl;
 
 // The view of a TPageControl: a row of tabs over a stack of pages. A tab
-// click, Ctrl+Tab, Ctrl+Shift+Tab and a tab's accelerator ask the control
-// for a page.
+// click asks the control for a page; the keys on the tab row and those the
+// pages' controls leave, and a tab's accelerator, go to the control, which
+// decides them.
 class QtPageControl : public QtView<QWidget, PageControlView> {
 public:
     QtPageControl(TPageControl& pageControl, QWidget* parent);

@@ -23,6 +23,8 @@ class ButtonTest : public QObject {
 private slots:
     void onClick_data();
     void onClick();
+    void lastMarkIsTheAccelerator_data();
+    void lastMarkIsTheAccelerator();
 };
 
 void ButtonTest::onClick_data()
@@ -81,6 +83,34 @@ void ButtonTest::onClick()
         QTest::qWait(200);
         QCOMPARE(clicks, 0);
     }
+}
+
+void ButtonTest::lastMarkIsTheAccelerator_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("alt+n, the last mark") << int(Qt::Key_N) << 1;
+    QTest::newRow("alt+a, the first mark") << int(Qt::Key_A) << 0;
+}
+
+void ButtonTest::lastMarkIsTheAccelerator()
+{
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+
+    TestForm form;
+    QVERIFY(form.ShowActive());
+    TButton& button = *form.NewButton;
+    button.SetCaption("&Alt&neu");
+    int clicked = 0;
+    button.OnClick = [&](TObject*) { ++clicked; };
+    // The mark Qt underlines is the one that counts.
+    QCOMPARE(QKeySequence::mnemonic(WidgetOf(&button)->text()), QKeySequence(Qt::AltModifier | Qt::Key_N));
+
+    WidgetOf(form.FirstButton)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(WidgetOf(&form), static_cast<Qt::Key>(key), Qt::AltModifier);
+    QCOMPARE(clicked, clicks);
 }
 
 int main(int argc, char** argv)

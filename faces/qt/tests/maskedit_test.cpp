@@ -23,7 +23,7 @@ namespace {
 const QString Refusal =
     QStringLiteral("Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.");
 
-enum class Action { Type, Delete, Backspace, Cut, Paste };
+enum class Action { Type, Delete, Backspace, WordBackspace, Cut, Paste };
 
 // Where the focus goes for a while and comes back from without a move into the field.
 enum class Away { RecordedRefusal, RefusalInTheFailureBox, ContextMenu };
@@ -121,6 +121,7 @@ void MaskEditTest::editingRules_data()
     // Rule 4: deleting empties positions, nothing moves along.
     QTest::newRow("delete empties at cursor") << "1234" << 1 << 0 << Action::Delete << "" << "1 34" << "1 34" << 1 << 1;
     QTest::newRow("backspace empties before cursor") << "1234" << 3 << 0 << Action::Backspace << "" << "12 4" << "12 4" << 2 << 1;
+    QTest::newRow("ctrl+backspace empties one position too") << "1234" << 2 << 0 << Action::WordBackspace << "" << "1 34" << "1 34" << 1 << 1;
     QTest::newRow("delete empties selection") << "1234" << 1 << 2 << Action::Delete << "" << "1  4" << "1  4" << 1 << 1;
     QTest::newRow("cut empties selection") << "1234" << 2 << 2 << Action::Cut << "" << "12  " << "12" << 2 << 1;
     // Rule 5: a paste goes in character by character under rule 2.
@@ -161,6 +162,9 @@ void MaskEditTest::editingRules()
         break;
     case Action::Backspace:
         QTest::keyClick(WidgetOf(&edit), Qt::Key_Backspace);
+        break;
+    case Action::WordBackspace:
+        QTest::keyClick(WidgetOf(&edit), Qt::Key_Backspace, Qt::ControlModifier);
         break;
     case Action::Cut:
         QTest::keySequence(WidgetOf(&edit), QKeySequence::Cut);

@@ -75,6 +75,9 @@ void PageControlTest::userChangesPage_data()
     QTest::newRow("ctrl+shift+tab wraps from first to last") << 0 << "Memo" << int(Qt::Key_Backtab) << controlShift << -1 << 2 << "Edit";
     QTest::newRow("ctrl+shift+tab to the previous page") << 1 << "SecondButton" << int(Qt::Key_Backtab) << controlShift << -1 << 0 << "FirstButton";
     QTest::newRow("ctrl+tab on the tabs") << 0 << "" << int(Qt::Key_Tab) << control << -1 << 1 << "";
+    QTest::newRow("right arrow on the tabs") << 1 << "" << int(Qt::Key_Right) << 0 << -1 << 2 << "";
+    QTest::newRow("left arrow stops on the first tab") << 0 << "" << int(Qt::Key_Left) << 0 << -1 << 0 << "";
+    QTest::newRow("right arrow stops on the last tab") << 2 << "" << int(Qt::Key_Right) << 0 << -1 << 2 << "";
     QTest::newRow("tab accelerator alt+e") << 0 << "FirstButton" << int(Qt::Key_E) << int(Qt::AltModifier) << -1 << 2 << "Edit";
     QTest::newRow("tab click") << 0 << "Memo" << 0 << 0 << 1 << 1 << "MaskEdit";
     QTest::newRow("focus outside the pages stays") << 0 << "NewButton" << 0 << 0 << 2 << 2 << "NewButton";
