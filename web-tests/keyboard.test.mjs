@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window from the keyboard alone in each engine, and "&Neu" at any point.
+// The window from the keyboard alone in each engine, "&Neu" at any point, and
+// the keys the controls decide in the D field and on the tab row.
 import { expect } from '@playwright/test';
 import { inEachEngine } from './engines.mjs';
-import { focusedName, selectedTab, sendText, shownText, shownValue } from './window.mjs';
+import {
+  byName, clickControl, failureShown, focusedName, paste, selectedTab, sendText, shownText, shownValue,
+} from './window.mjs';
 
 inEachEngine({
   'the whole walk-through works from the keyboard alone': async window_ => {
@@ -40,5 +43,42 @@ inEachEngine({
     expect(await window_.evaluate(() => document.querySelector('[data-name="btn_Kontakt"]').disabled)).toBe(true);
     await window_.press('Alt+e');
     expect(await selectedTab(window_)).toBe('Extra');
+  },
+
+  'Ctrl+Tab with a refused change in D shows the failure box and keeps the page': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('1');
+    await window_.press('Control+Tab');
+    expect(await failureShown(window_)).not.toBeNull();
+    await window_.click('dialog#failure button');
+    expect(await selectedTab(window_)).toBe('Empfänger');
+    expect(await focusedName(window_)).toBe('edtD2');
+    expect(await shownValue(window_, 'edtD2')).toBe('1   ');
+  },
+
+  'Ctrl+Backspace in D empties the one position before the cursor; a middle click pastes nothing': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('1234');
+    await window_.press('ArrowLeft');
+    await window_.press('ArrowLeft');
+    await window_.press('Control+Backspace');
+    expect(await shownValue(window_, 'edtD2')).toBe('1 34');
+    // The paste that follows a press of the middle button, as the browser sends it.
+    await window_.evaluate(found => document.querySelector(found)
+      .dispatchEvent(new MouseEvent('mousedown', { button: 1, bubbles: true })), byName('edtD2'));
+    await paste(window_, '9');
+    expect(await shownValue(window_, 'edtD2')).toBe('1 34');
+    await paste(window_, '9');
+    expect(await shownValue(window_, 'edtD2')).toBe('1934');
+  },
+
+  'the arrows on the tab row stop at the first tab': async window_ => {
+    await window_.evaluate(() => document.querySelector('[role=tab]').focus());
+    await window_.press('ArrowLeft');
+    expect(await selectedTab(window_)).toBe('Empfänger');
+    await window_.press('ArrowRight');
+    expect(await selectedTab(window_)).toBe('Absender');
   },
 });

@@ -4,24 +4,18 @@
 
 #include "controls/tapplication.h"
 
-#include "controls/caption_marks.h"
 #include "controls/control_views.h"
 #include "controls/failure_box_content.h"
 #include "controls/focus_exit.h"
-#include "controls/tbutton.h"
 #include "controls/tform.h"
-#include "controls/tpagecontrol.h"
-#include "controls/ttabsheet.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
+#include "faces/web/key_translation.h"
 #include "faces/web/web_control_face.h"
 #include "faces/web/web_view.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
-
-#include <algorithm>
-#include <vector>
 
 using emscripten::val;
 
@@ -47,32 +41,11 @@ void HandleEvent(const val& event)
 // The main window, once it runs.
 TForm* mainWindow = nullptr;
 
-// Presses the first button the user can reach, or brings the first page,
-// inside the control whose caption's accelerator is the typed character.
-bool PressAcceleratorIn(TControl& control, char typed)
+// A key pressed anywhere in the page, before any control takes it: the
+// window decides whether it is an accelerator.
+bool PressAccelerator(const val& keyEvent)
 {
-    if (auto* const button = dynamic_cast<TButton*>(&control);
-        button != nullptr && button->View().CanTakeFocus() && IsAcceleratorKey(button->Caption(), typed)) {
-        button->Click();
-        return true;
-    }
-    if (auto* const pages = dynamic_cast<TPageControl*>(&control)) {
-        for (int index = 0; index < pages->PageCount(); ++index) {
-            if (IsAcceleratorKey(pages->Page(index)->Caption(), typed)) {
-                pages->RequestPage(index);
-                return true;
-            }
-        }
-    }
-    const std::vector<TControl*>& inside = control.Controls();
-    return std::any_of(inside.begin(), inside.end(), [typed](TControl* each) { return PressAcceleratorIn(*each, typed); });
-}
-
-// Alt and a caption's marked character, as the page's glue hands it over.
-bool PressAccelerator(const val& key)
-{
-    const std::string typed = dom::Cp1252(key);
-    return mainWindow != nullptr && typed.size() == 1 && PressAcceleratorIn(*mainWindow, typed.front());
+    return mainWindow != nullptr && mainWindow->PressAccelerator(KeyStrokeOf(keyEvent));
 }
 
 // Whether a press on the element may take the focus from the control

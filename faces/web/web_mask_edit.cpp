@@ -2,8 +2,10 @@
 #include "faces/web/web_mask_edit.h"
 
 #include "faces/web/dom.h"
-#include "controls/focus_exit.h"
+#include "faces/web/key_translation.h"
 #include "controls/tmaskedit.h"
+
+#include <utility>
 
 using emscripten::val;
 
@@ -15,7 +17,7 @@ WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const val& parent)
     element_.set("type", std::string("text"));
     element_.set("spellcheck", false);
     element_.set("inputMode", std::string("numeric"));
-    for (const char* type : {"beforeinput", "input", "keydown", "focus", "click", "select", "drop"}) {
+    for (const char* type : {"beforeinput", "input", "keydown", "mousedown", "focus", "click", "select", "drop"}) {
         dom::Listen(element_, type);
     }
 }
@@ -51,11 +53,13 @@ void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
         ShowContentAgain();
     } else if (type == "keydown") {
         HandleKey(event);
+    } else if (type == "mousedown") {
+        middlePress_ = event["button"].as<int>() == 1;
     } else if (type == "focus") {
         // Coming back from the failure box is no move into the field.
         const bool returned = !event["relatedTarget"].isNull()
                               && !event["relatedTarget"].call<val>("closest", std::string("dialog")).isNull();
-        maskEdit_.State().FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
+        maskEdit_.FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
     } else if (type == "click") {
         FollowSelection();
         maskEdit_.Clicked();
@@ -77,26 +81,18 @@ void WebMaskEdit::FollowSelection()
     const int start = element_["selectionStart"].as<int>();
     const int end = element_["selectionEnd"].as<int>();
     const bool backward = element_["selectionDirection"].as<std::string>() == "backward";
-    maskEdit_.State().Select(backward ? end : start, backward ? start : end);
+    maskEdit_.Select(backward ? end : start, backward ? start : end);
 }
 
 void WebMaskEdit::HandleInput(const val& event)
 {
-    // Every edit goes through the state; the browser changes nothing itself.
+    // Every edit goes through the control; the browser changes nothing itself.
     event.call<void>("preventDefault");
     FollowSelection();
-    MaskEditState& state = maskEdit_.State();
-    const std::string inputType = event["inputType"].as<std::string>();
-    if (inputType == "deleteContentBackward") {
-        maskEdit_.Edited(state.Backspace());
-    } else if (inputType.rfind("delete", 0) == 0) {
-        if (inputType == "deleteByCut") {
-            maskEdit_.Edited({state.Cut().changed, false});
-        } else {
-            maskEdit_.Edited(state.Delete());
-        }
-    } else if (inputType.rfind("insert", 0) == 0) {
-        maskEdit_.Edited(Type(dom::InsertedText(event)));
+    const std::optional<EditCommand> command = EditCommandOf(event, std::exchange(middlePress_, false));
+    if (command) {
+        // A cut's text is on the clipboard already: the browser put the selection there.
+        maskEdit_.Perform(*command);
     } else {
         ShowState();
     }
@@ -104,36 +100,32 @@ void WebMaskEdit::HandleInput(const val& event)
 
 void WebMaskEdit::HandleKey(const val& event)
 {
-    const std::string key = event["key"].as<std::string>();
-    if (key == "Escape") {
-        if (const MaskEditEscape escape = maskEdit_.State().Escape(); escape.used) {
-            event.call<void>("preventDefault");
-            maskEdit_.Edited({escape.changed, false});
-        }
-    } else if (key == "Enter" || key == "Tab") {
-        // Enter and Tab check the content as a focus move would.
-        if (!FocusMayLeave(&maskEdit_, FocusRequest::ByUser)) {
-            event.call<void>("preventDefault");
-        }
+    middlePress_ = false;
+    // The browser moves the cursor by the keys the field leaves to it.
+    FollowSelection();
+    if (maskEdit_.KeyPressed(KeyStrokeOf(event))) {
+        event.call<void>("preventDefault");
+        // The page control around decides no key again that the field took.
+        event.call<void>("stopPropagation");
     }
 }
 
-MaskEditOutcome WebMaskEdit::Type(const val& text)
+void WebMaskEdit::Type(const val& text)
 {
-    MaskEditOutcome outcome = maskEdit_.State().Type(dom::Cp1252(text));
-    outcome.refused = outcome.refused || !dom::HeldWhole(text);
-    return outcome;
+    EditCommand command;
+    command.text = dom::Cp1252(text);
+    command.textLacksCharacters = !dom::HeldWhole(text);
+    maskEdit_.Perform(command);
 }
 
 void WebMaskEdit::TakeComposition()
 {
-    MaskEditState& state = maskEdit_.State();
-    const TextChange change = composition_.Outcome(dom::Text(state.Content()));
-    state.Select(change.start, change.end);
+    const TextChange change = composition_.Outcome(dom::Text(maskEdit_.State().Content()));
+    maskEdit_.Select(change.start, change.end);
     if (change.inserted["length"].as<int>() > 0) {
-        maskEdit_.Edited(Type(change.inserted));
+        Type(change.inserted);
     } else if (change.start < change.end) {
-        maskEdit_.Edited(state.Delete());
+        maskEdit_.Perform({EditAction::Delete, {}});
     } else {
         ShowState();
     }

@@ -4,12 +4,12 @@
 #include "faces/web/composition.h"
 #include "faces/web/web_view.h"
 
-#include "controls/mask_edit_state.h"
+#include "controls/edit_command.h"
 
 class TMaskEdit;
 
 // The view of a TMaskEdit: a text field whose every input, from a keyboard,
-// as input events or composed, goes to the control's state, which it then shows.
+// as input events or composed, goes to the control, whose state it then shows.
 class WebMaskEdit : public WebView<MaskEditView>, private ComposedField {
 public:
     WebMaskEdit(TMaskEdit& maskEdit, const emscripten::val& parent);
@@ -26,13 +26,13 @@ private:
     void FollowSelection();
     void HandleInput(const emscripten::val& event);
     void HandleKey(const emscripten::val& event);
-    // Types the text into the state; a character Windows-1252 cannot hold is
-    // refused as any other that is no digit.
-    [[nodiscard]] MaskEditOutcome Type(const emscripten::val& text);
+    void Type(const emscripten::val& text);
     void TakeComposition() override;
     // Also after a change of the browser's that the state did not take.
     void ShowContentAgain() override;
 
     TMaskEdit& maskEdit_;
     Composition composition_;
+    // A press of the middle button, whose paste comes as an input of its own.
+    bool middlePress_ = false;
 };

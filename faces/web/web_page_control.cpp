@@ -2,7 +2,7 @@
 #include "faces/web/web_page_control.h"
 
 #include "faces/web/dom.h"
-#include "controls/page_change.h"
+#include "faces/web/key_translation.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/web/web_button.h"
@@ -49,18 +49,11 @@ void WebPageControl::HandleEvent(const std::string& type, const val& event)
         }
         return;
     }
-    const std::string key = event["key"].as<std::string>();
+    // The keys of the tab row and those the controls on the pages left.
+    const KeyStroke key = KeyStrokeOf(event);
     const bool onTabs = !event["target"].call<val>("closest", std::string("[role=tablist]")).isNull();
-    const bool control = event["ctrlKey"].as<bool>();
-    int wanted = -1;
-    if (key == "Tab" && control) {
-        wanted = NeighbourPageIndex(active_, static_cast<int>(tabs_.size()), !event["shiftKey"].as<bool>());
-    } else if (onTabs && !control && (key == "ArrowRight" || key == "ArrowLeft")) {
-        wanted = NeighbourPageIndex(active_, static_cast<int>(tabs_.size()), key == "ArrowRight");
-    }
-    if (wanted >= 0) {
+    if (onTabs ? pageControl_.TabRowKeyPressed(key) : pageControl_.KeyPressed(key)) {
         event.call<void>("preventDefault");
-        pageControl_.RequestPage(wanted);
     }
 }
 

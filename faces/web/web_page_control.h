@@ -7,8 +7,9 @@
 
 class TPageControl;
 
-// The view of a TPageControl: a row of tabs over the pages. A tab click,
-// the arrow keys on the tabs and Ctrl+Tab ask the control for a page.
+// The view of a TPageControl: a row of tabs over the pages. A tab click asks
+// the control for a page; the keys on the tab row and those the pages'
+// controls leave go to the control, which decides them.
 class WebPageControl : public WebView<PageControlView> {
 public:
     WebPageControl(TPageControl& pageControl, const emscripten::val& parent);

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/web/key_translation.h"
+
+#include "faces/web/dom.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+using emscripten::val;
+
+namespace {
+
+// The named keys by the page's key values.
+constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
+    {"Tab", Key::Tab},
+    {"Enter", Key::Enter},
+    {"Escape", Key::Escape},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"ArrowLeft", Key::Left},
+    {"ArrowRight", Key::Right},
+    {"ArrowUp", Key::Up},
+    {"ArrowDown", Key::Down},
+    {"Home", Key::Home},
+    {"End", Key::End},
+}};
+
+// The input types that delete, by what they delete.
+constexpr std::array<std::pair<std::string_view, EditAction>, 5> Deletions{{
+    {"deleteContentBackward", EditAction::Backspace},
+    {"deleteContentForward", EditAction::Delete},
+    {"deleteWordBackward", EditAction::DeleteWordBackward},
+    {"deleteWordForward", EditAction::DeleteWordForward},
+    {"deleteByCut", EditAction::Cut},
+}};
+
+template <class Value, std::size_t Count>
+std::optional<Value> Find(const std::array<std::pair<std::string_view, Value>, Count>& table, std::string_view name)
+{
+    for (const auto& [entry, value] : table) {
+        if (entry == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+KeyStroke KeyStrokeOf(const val& keyEvent)
+{
+    KeyStroke stroke;
+    stroke.shift = keyEvent["shiftKey"].as<bool>();
+    stroke.control = keyEvent["ctrlKey"].as<bool>();
+    stroke.alt = keyEvent["altKey"].as<bool>();
+    if (keyEvent["metaKey"].as<bool>()) {
+        return stroke;
+    }
+    const val key = keyEvent["key"];
+    if (const std::optional<Key> named = Find(NamedKeys, key.as<std::string>())) {
+        stroke.key = *named;
+    } else if (const std::string character = dom::Cp1252(key); character.size() == 1 && dom::HeldWhole(key)) {
+        stroke.key = Key::Character;
+        stroke.character = character.front();
+    }
+    return stroke;
+}
+
+std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelection)
+{
+    const std::string inputType = inputEvent["inputType"].as<std::string>();
+    EditCommand command;
+    if (inputType.starts_with("insert")) {
+        const val text = dom::InsertedText(inputEvent);
+        command.action = inputType != "insertFromPaste" ? EditAction::Type
+                         : fromSelection                ? EditAction::PasteSelection
+                                                        : EditAction::Paste;
+        command.text = dom::Cp1252(text);
+        command.textLacksCharacters = !dom::HeldWhole(text);
+        return command;
+    }
+    if (!inputType.starts_with("delete")) {
+        return std::nullopt;
+    }
+    // Any other deletion (to the line's start or end, by a drag) empties the selection.
+    command.action = Find(Deletions, inputType).value_or(EditAction::Delete);
+    return command;
+}
