@@ -6,7 +6,7 @@
 // that fills a list or a text is followed by its floor: plain Qt controls
 // showing the step's final text at once.
 #include "button_hand_over_floor.h"
-#include "scripted_random_source.h"
+#include "base/scripted_random_source.h"
 #include "toolkit_floor.h"
 #include "walk_through.h"
 

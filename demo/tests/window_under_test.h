@@ -3,7 +3,7 @@
 
 #include "demo/demo_state.h"
 #include "faces/qt/tests/failure_recorder.h"
-#include "scripted_random_source.h"
+#include "base/scripted_random_source.h"
 #include "ui/tform1.h"
 
 #include <QString>
