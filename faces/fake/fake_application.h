@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+class FakeFace;
+class ScriptedRandomSource;
+
+// What the fake face's application holds while a TApplication lives: its
+// views, the draws its random source hands out, and the failure boxes it was
+// told to show, which it keeps instead of showing them.
+
+// The fake face's views and its one window-wide focus.
+[[nodiscard]] FakeFace& FakeControls();
+// The application's random source; a test scripts its draws.
+[[nodiscard]] ScriptedRandomSource& FakeRandom();
+// The text of every failure box shown so far, in order (UTF-8).
+[[nodiscard]] std::vector<std::string>& FakeFailures();
