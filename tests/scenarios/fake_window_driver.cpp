@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/scenarios/fake_window_driver.h"
+
+#include "base/cp1252.h"
+#include "base/scripted_random_source.h"
+#include "controls/focus_exit.h"
+#include "controls/page_change.h"
+#include "controls/tbutton.h"
+#include "controls/tcustomlabel.h"
+#include "controls/tedit.h"
+#include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+#include "faces/fake/fake_application.h"
+#include "faces/fake/fake_face.h"
+#include "ui/tform1.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Indexes of 23 and 29 in the prime table, and E = 13: a key every step takes.
+const std::vector<int> KeyDraws{8, 9, 13};
+
+int IndexOf(const TPageControl& pages, const TTabSheet* page)
+{
+    for (int index = 0; index < pages.PageCount(); ++index) {
+        if (pages.Page(index) == page)
+            return index;
+    }
+    throw std::logic_error("a page outside its page control");
+}
+
+bool Inside(const TControl* control, const TControl& container)
+{
+    for (; control != nullptr; control = control->Parent()) {
+        if (control == &container)
+            return true;
+    }
+    return false;
+}
+
+// Each character of the UTF-8 text as Windows-1252 holds it; one it cannot hold is left out.
+std::vector<std::string> Characters(const std::string& utf8Text)
+{
+    std::vector<std::string> characters;
+    for (std::size_t at = 0; at < utf8Text.size();) {
+        std::size_t length = 1;
+        while (at + length < utf8Text.size() && (static_cast<unsigned char>(utf8Text[at + length]) & 0xC0) == 0x80)
+            ++length;
+        characters.push_back(HeldCp1252(utf8Text.substr(at, length)));
+        at += length;
+    }
+    return characters;
+}
+
+} // namespace
+
+FakeWindowDriver::FakeWindowDriver()
+    : application_(argc_, argv_)
+    , form_(application_.CreateForm<TForm1>(application_.Random(), demo_))
+{
+    FakeRandom().Script(KeyDraws);
+}
+
+TControl& FakeWindowDriver::Named(const std::string& name)
+{
+    TControl* const control = form_.FindControl(name);
+    if (control == nullptr)
+        throw std::runtime_error("no control named " + name);
+    return *control;
+}
+
+TControl* FakeWindowDriver::Focused() const
+{
+    return FakeControls().focused;
+}
+
+bool FakeWindowDriver::MoveFocusTo(TControl& control)
+{
+    if (Focused() == &control)
+        return true;
+    if (!FocusMayLeave(Focused(), FocusRequest::ByUser))
+        return false;
+    control.View().TakeFocus();
+    if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
+        maskEdit->State().FocusArrived(FocusArrival::MovedIn);
+    return true;
+}
+
+void FakeWindowDriver::Click(const std::string& name)
+{
+    TControl& control = Named(name);
+    if (auto* const page = dynamic_cast<TTabSheet*>(&control)) {
+        TPageControl& pages = *page->PageControl();
+        if (MoveFocusTo(pages))
+            pages.RequestPage(IndexOf(pages, page));
+        return;
+    }
+    // A disabled control takes no click; a label or a static text no focus.
+    if (!control.View().CanTakeFocus() || dynamic_cast<TCustomLabel*>(&control) != nullptr)
+        return;
+    if (!MoveFocusTo(control))
+        return;
+    if (auto* const button = dynamic_cast<TButton*>(&control))
+        button->Click();
+    else if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
+        maskEdit->Clicked();
+}
+
+void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::string& /*selection*/)
+{
+    throw ActionUnavailable("the core knows no mouse buttons and no selection to paste");
+}
+
+void FakeWindowDriver::Insert(const std::string& utf8Text, bool keyByKey)
+{
+    std::vector<std::string> pieces = keyByKey ? Characters(utf8Text) : std::vector<std::string>{HeldCp1252(utf8Text)};
+    TControl* const focused = Focused();
+    for (const std::string& piece : pieces) {
+        if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused))
+            maskEdit->Edited(maskEdit->State().Type(piece));
+        else if (auto* const memo = dynamic_cast<TMemo*>(focused))
+            static_cast<void>(memo->UserEdited(memo->Text() + piece));
+        else if (auto* const edit = dynamic_cast<TEdit*>(focused))
+            edit->UserEdited(edit->Text() + piece);
+    }
+}
+
+void FakeWindowDriver::Type(const std::string& text)
+{
+    Insert(text, true);
+}
+
+void FakeWindowDriver::Paste(const std::string& text)
+{
+    Insert(text, false);
+}
+
+void FakeWindowDriver::Key(const std::string& combination)
+{
+    TControl* const focused = Focused();
+    TPageControl& pages = *form_.PageControl1;
+    if (combination == "Ctrl+Tab" || combination == "Ctrl+Shift+Tab") {
+        if (Inside(focused, pages)) {
+            const int index = IndexOf(pages, pages.ActivePage());
+            pages.RequestPage(NeighbourPageIndex(index, pages.PageCount(), combination == "Ctrl+Tab"));
+        }
+        return;
+    }
+    auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
+    if (maskEdit == nullptr)
+        throw ActionUnavailable("the core has no key " + combination + " outside the D field");
+    MaskEditState& state = maskEdit->State();
+    if (combination == "Home") {
+        state.Select(0, 0);
+    } else if (combination == "Right") {
+        state.Select(state.Cursor() + 1, state.Cursor() + 1);
+    } else if (combination == "Left") {
+        state.Select(state.Cursor() - 1, state.Cursor() - 1);
+    } else if (combination == "Backspace") {
+        maskEdit->Edited(state.Backspace());
+    } else if (combination == "Ctrl+A") {
+        maskEdit->SelectAll();
+    } else if (combination == "Esc") {
+        if (const MaskEditEscape escape = state.Escape(); escape.used)
+            maskEdit->Edited({escape.changed, false});
+    } else {
+        throw ActionUnavailable("the core has no key " + combination + " in the D field");
+    }
+}
+
+void FakeWindowDriver::SwitchWindow()
+{
+    if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(Focused()))
+        maskEdit->State().FocusArrived(FocusArrival::Returned);
+}
+
+std::string FakeWindowDriver::FocusName()
+{
+    const TControl* const focused = Focused();
+    return focused == nullptr || focused == &form_ ? "window" : focused->Name();
+}
+
+std::string FakeWindowDriver::PageName()
+{
+    return form_.PageControl1->ActivePage()->Name();
+}
+
+std::string FakeWindowDriver::Text(const std::string& name)
+{
+    TControl& control = Named(name);
+    if (const auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
+        return Cp1252ToUtf8(maskEdit->Text());
+    if (const auto* const memo = dynamic_cast<TMemo*>(&control))
+        return Cp1252ToUtf8(memo->Text());
+    if (const auto* const edit = dynamic_cast<TEdit*>(&control))
+        return Cp1252ToUtf8(edit->Text());
+    throw std::runtime_error(name + " holds no text");
+}
+
+std::vector<std::string> FakeWindowDriver::TakeFailures()
+{
+    return std::exchange(FakeFailures(), {});
+}

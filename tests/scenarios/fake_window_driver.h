@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/tapplication.h"
+#include "demo/demo_state.h"
+#include "tests/scenarios/scenario_driver.h"
+
+class TControl;
+class TForm1;
+
+// The user's actions on the window of the fake face, through the core's own
+// vocabulary: focus requests, the controls' clicks and edits, the masked
+// edit's state and the page control's requests. An action the core does not
+// offer yet is ActionUnavailable; the fake face translates nothing.
+class FakeWindowDriver final : public ScenarioDriver {
+public:
+    FakeWindowDriver();
+
+    void Click(const std::string& name) override;
+    void MiddleClick(const std::string& name, const std::string& selection) override;
+    void Type(const std::string& text) override;
+    void Paste(const std::string& text) override;
+    void Key(const std::string& combination) override;
+    void SwitchWindow() override;
+
+    [[nodiscard]] std::string FocusName() override;
+    [[nodiscard]] std::string PageName() override;
+    [[nodiscard]] std::string Text(const std::string& name) override;
+    [[nodiscard]] std::vector<std::string> TakeFailures() override;
+
+private:
+    [[nodiscard]] TControl& Named(const std::string& name);
+    [[nodiscard]] TControl* Focused() const;
+    // A mouse press's focus move: false when the control holding the focus refused.
+    bool MoveFocusTo(TControl& control);
+    // Text brought in at the end of the focused edit box or memo, or into the D field.
+    void Insert(const std::string& utf8Text, bool keyByKey);
+
+    int argc_ = 1;
+    char programName_[16] = "rsa-fake";
+    char* argv_[2] = {programName_, nullptr};
+    // Outlives the window, as in the program.
+    DemoState demo_;
+    TApplication application_;
+    TForm1& form_;
+};
