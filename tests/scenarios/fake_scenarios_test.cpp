@@ -27,7 +27,13 @@ TEST_P(FakeScenarioTest, OutcomeAsTheTableSays)
     if (const auto skip = scenario.skippedOn.find(Face); skip != scenario.skippedOn.end())
         GTEST_SKIP() << skip->second;
     FakeWindowDriver driver;
-    const ScenarioVerdict verdict = Judge(scenario, Face, RunScenario(scenario, driver));
+    std::string difference;
+    try {
+        difference = RunScenario(scenario, driver);
+    } catch (const ActionImpossibleHere& impossible) {
+        GTEST_SKIP() << impossible.what();
+    }
+    const ScenarioVerdict verdict = Judge(scenario, Face, difference);
     EXPECT_TRUE(verdict.passed) << scenario.title << ": " << verdict.message;
     if (verdict.passed && !verdict.message.empty())
         std::cout << scenario.title << ": " << verdict.message << '\n';

@@ -14,15 +14,13 @@
 #include "controls/ttabsheet.h"
 #include "faces/fake/fake_application.h"
 #include "faces/fake/fake_face.h"
+#include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace {
-
-// Indexes of 23 and 29 in the prime table, and E = 13: a key every step takes.
-const std::vector<int> KeyDraws{8, 9, 13};
 
 int IndexOf(const TPageControl& pages, const TTabSheet* page)
 {
@@ -62,7 +60,7 @@ FakeWindowDriver::FakeWindowDriver()
     : application_(argc_, argv_)
     , form_(application_.CreateForm<TForm1>(application_.Random(), demo_))
 {
-    FakeRandom().Script(KeyDraws);
+    FakeRandom().Script(ScenarioKeyDraws);
 }
 
 TControl& FakeWindowDriver::Named(const std::string& name)
@@ -191,14 +189,7 @@ std::string FakeWindowDriver::PageName()
 
 std::string FakeWindowDriver::Text(const std::string& name)
 {
-    TControl& control = Named(name);
-    if (const auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
-        return Cp1252ToUtf8(maskEdit->Text());
-    if (const auto* const memo = dynamic_cast<TMemo*>(&control))
-        return Cp1252ToUtf8(memo->Text());
-    if (const auto* const edit = dynamic_cast<TEdit*>(&control))
-        return Cp1252ToUtf8(edit->Text());
-    throw std::runtime_error(name + " holds no text");
+    return ControlText(Named(name));
 }
 
 std::vector<std::string> FakeWindowDriver::TakeFailures()

@@ -37,8 +37,18 @@ protected:
     ScenarioDriver& operator=(const ScenarioDriver&) = default;
 };
 
-// An action the face cannot perform through what its core offers.
+// Prime table indexes of 23 and 29, and E = 13: the key each key step draws.
+inline const std::vector<int> ScenarioKeyDraws{8, 9, 13};
+
+// An action the face cannot perform through what its core offers: the scenario fails.
 class ActionUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An action this system cannot perform at all, such as a middle-click paste
+// without a selection clipboard: the scenario is skipped with the reason.
+class ActionImpossibleHere : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

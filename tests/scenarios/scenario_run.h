@@ -8,7 +8,7 @@ struct Scenario;
 
 // Runs the scenario's steps on a fresh window through the driver; returns the
 // first step whose outcome differs, with its line and what was seen, or the
-// empty text when every outcome came as expected.
+// empty text when every outcome came as expected. ActionImpossibleHere leaves it.
 [[nodiscard]] std::string RunScenario(const Scenario& scenario, ScenarioDriver& driver);
 
 // Whether a face runs the scenario, and how its outcome counts: a face marked

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/scenarios/qt_window_driver.h"
+
+#include "controls/tpagecontrol.h"
+#include "controls/ttabsheet.h"
+#include "faces/qt/control_widget.h"
+#include "faces/qt/widget_of.h"
+#include "tests/scenarios/control_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTabBar>
+#include <QTest>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+const std::map<std::string, Qt::Key> KeysByName{
+    {"Tab", Qt::Key_Tab},   {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+    {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
+    {"Enter", Qt::Key_Return}, {"A", Qt::Key_A},              {"V", Qt::Key_V}};
+
+const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
+    {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
+
+QPoint TabCentre(const TTabSheet& page)
+{
+    const TPageControl& pages = *page.PageControl();
+    for (int index = 0; index < pages.PageCount(); ++index) {
+        if (pages.Page(index) == &page)
+            return WidgetOf(&pages)->findChild<QTabBar*>()->tabRect(index).center();
+    }
+    throw std::logic_error("a page outside its page control");
+}
+
+} // namespace
+
+QtWindowDriver::QtWindowDriver()
+{
+    window_.Random().Script(ScenarioKeyDraws);
+}
+
+TControl& QtWindowDriver::Named(const std::string& name)
+{
+    TControl* const control = window_.Form().FindControl(name);
+    if (control == nullptr)
+        throw std::runtime_error("no control named " + name);
+    return *control;
+}
+
+QWidget* QtWindowDriver::KeyTarget()
+{
+    QWidget* const focused = QApplication::focusWidget();
+    return focused != nullptr ? focused : WidgetOf(&window_.Form());
+}
+
+void QtWindowDriver::Click(const std::string& name)
+{
+    const TControl& control = Named(name);
+    if (const auto* const page = dynamic_cast<const TTabSheet*>(&control)) {
+        QTest::mouseClick(WidgetOf(page->PageControl())->findChild<QTabBar*>(), Qt::LeftButton, {}, TabCentre(*page));
+        return;
+    }
+    QTest::mouseClick(WidgetOf(&control), Qt::LeftButton);
+}
+
+void QtWindowDriver::MiddleClick(const std::string& name, const std::string& selection)
+{
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (!clipboard.supportsSelection())
+        throw ActionImpossibleHere("this platform (" + QGuiApplication::platformName().toStdString()
+                                   + ") has no selection to paste with the middle button");
+    clipboard.setText(QString::fromStdString(selection), QClipboard::Selection);
+    QTest::mouseClick(WidgetOf(&Named(name)), Qt::MiddleButton);
+}
+
+void QtWindowDriver::Type(const std::string& text)
+{
+    // QTest spells out ASCII keys only; other characters come as key text.
+    for (const QChar character : QString::fromStdString(text)) {
+        if (character.unicode() < 0x80 && character.isPrint())
+            QTest::keyClick(KeyTarget(), character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+void QtWindowDriver::Paste(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QTest::keyClick(KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void QtWindowDriver::Key(const std::string& combination)
+{
+    Qt::KeyboardModifiers modifiers;
+    std::string rest = combination;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus > 0; plus = rest.find('+')) {
+        modifiers |= ModifiersByName.at(rest.substr(0, plus));
+        rest.erase(0, plus + 1);
+    }
+    QTest::keyClick(KeyTarget(), KeysByName.at(rest), modifiers);
+}
+
+void QtWindowDriver::SwitchWindow()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other))
+        throw ActionUnavailable("the other window did not become active");
+    QWidget& window = *WidgetOf(&window_.Form());
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        throw ActionUnavailable("the program's window did not become active again");
+}
+
+std::string QtWindowDriver::FocusName()
+{
+    const TControl* const focused = ControlWidget::ControlOf(QApplication::focusWidget());
+    return focused == nullptr || focused == &window_.Form() ? "window" : focused->Name();
+}
+
+std::string QtWindowDriver::PageName()
+{
+    return window_.Form().PageControl1->ActivePage()->Name();
+}
+
+std::string QtWindowDriver::Text(const std::string& name)
+{
+    return ControlText(Named(name));
+}
+
+std::vector<std::string> QtWindowDriver::TakeFailures()
+{
+    std::vector<std::string> failures;
+    const QStringList& shown = window_.Failures();
+    for (; failuresTaken_ < shown.size(); ++failuresTaken_)
+        failures.push_back(shown[failuresTaken_].toStdString());
+    return failures;
+}

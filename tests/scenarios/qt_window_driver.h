@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "demo/tests/window_under_test.h"
+#include "tests/scenarios/scenario_driver.h"
+
+class QWidget;
+class TControl;
+
+// The user's actions on the program's window on the Qt face: real mouse and
+// key events through QTest, the clipboard, and another window activated.
+class QtWindowDriver final : public ScenarioDriver {
+public:
+    QtWindowDriver();
+
+    void Click(const std::string& name) override;
+    void MiddleClick(const std::string& name, const std::string& selection) override;
+    void Type(const std::string& text) override;
+    void Paste(const std::string& text) override;
+    void Key(const std::string& combination) override;
+    void SwitchWindow() override;
+
+    [[nodiscard]] std::string FocusName() override;
+    [[nodiscard]] std::string PageName() override;
+    [[nodiscard]] std::string Text(const std::string& name) override;
+    [[nodiscard]] std::vector<std::string> TakeFailures() override;
+
+private:
+    [[nodiscard]] TControl& Named(const std::string& name);
+    // Where a key goes: the widget with the focus, else the window.
+    [[nodiscard]] QWidget* KeyTarget();
+
+    WindowUnderTest window_;
+    qsizetype failuresTaken_ = 0;
+};
