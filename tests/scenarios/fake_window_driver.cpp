@@ -140,8 +140,8 @@ void FakeWindowDriver::Paste(const std::string& text)
 void FakeWindowDriver::Key(const std::string& combination)
 {
     TControl* const focused = Focused();
-    TPageControl& pages = *form_.PageControl1;
     if (combination == "Ctrl+Tab" || combination == "Ctrl+Shift+Tab") {
+        TPageControl& pages = *form_.PageControl1;
         if (Inside(focused, pages)) {
             const int index = IndexOf(pages, pages.ActivePage());
             pages.RequestPage(NeighbourPageIndex(index, pages.PageCount(), combination == "Ctrl+Tab"));
