@@ -25,13 +25,13 @@ function userOf(window_) {
       return tab < 0 ? clickControl(window_, name) : window_.click('[role=tab]', tab);
     },
     middleClick: () => {
-      throw new ActionImpossibleHere('a headless engine has no selection of the system to paste with the middle button');
+      throw new ActionImpossibleHere('the engine drivers put no text into a selection of the system, so no middle-click paste can be staged');
     },
     type: text => window_.type(text),
     paste: text => paste(window_, text),
     key: combination => window_.press(pressed(combination)),
     switchWindow: () => {
-      throw new ActionImpossibleHere('the driven engine keeps its page focused: no other window can come to the front');
+      throw new ActionImpossibleHere('the engine drivers bring no other window in front of the page and back');
     },
     focusName: () => window_.evaluate(() => {
       const name = document.activeElement?.closest('[data-name]')?.dataset.name ?? 'Form1';
