@@ -3,7 +3,9 @@
 
 #include "base/cp1252.h"
 #include "base/scripted_random_source.h"
+#include "controls/edit_command.h"
 #include "controls/focus_exit.h"
+#include "controls/key_stroke.h"
 #include "controls/page_change.h"
 #include "controls/tbutton.h"
 #include "controls/tcustomlabel.h"
@@ -17,6 +19,7 @@
 #include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -84,7 +87,7 @@ bool FakeWindowDriver::MoveFocusTo(TControl& control)
         return false;
     control.View().TakeFocus();
     if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
-        maskEdit->State().FocusArrived(FocusArrival::MovedIn);
+        maskEdit->FocusArrived(FocusArrival::MovedIn);
     return true;
 }
 
@@ -119,7 +122,7 @@ void FakeWindowDriver::Insert(const std::string& utf8Text, bool keyByKey)
     TControl* const focused = Focused();
     for (const std::string& piece : pieces) {
         if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused))
-            maskEdit->Edited(maskEdit->State().Type(piece));
+            static_cast<void>(maskEdit->Perform({EditAction::Type, piece}));
         else if (auto* const memo = dynamic_cast<TMemo*>(focused))
             static_cast<void>(memo->UserEdited(memo->Text() + piece));
         else if (auto* const edit = dynamic_cast<TEdit*>(focused))
@@ -151,29 +154,22 @@ void FakeWindowDriver::Key(const std::string& combination)
     auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
     if (maskEdit == nullptr)
         throw ActionUnavailable("the core has no key " + combination + " outside the D field");
-    MaskEditState& state = maskEdit->State();
-    if (combination == "Home") {
-        state.Select(0, 0);
-    } else if (combination == "Right") {
-        state.Select(state.Cursor() + 1, state.Cursor() + 1);
-    } else if (combination == "Left") {
-        state.Select(state.Cursor() - 1, state.Cursor() - 1);
-    } else if (combination == "Backspace") {
-        maskEdit->Edited(state.Backspace());
-    } else if (combination == "Ctrl+A") {
-        maskEdit->SelectAll();
-    } else if (combination == "Esc") {
-        if (const MaskEditEscape escape = state.Escape(); escape.used)
-            maskEdit->Edited({escape.changed, false});
-    } else {
-        throw ActionUnavailable("the core has no key " + combination + " in the D field");
+    static const std::map<std::string, KeyStroke> StrokesByName{
+        {"Home", {Key::Home}}, {"Right", {Key::Right}}, {"Left", {Key::Left}}, {"Backspace", {Key::Backspace}},
+        {"Ctrl+Backspace", {Key::Backspace, '\0', false, true}}, {"Esc", {Key::Escape}}, {"Tab", {Key::Tab}}};
+    if (combination == "Ctrl+A") {
+        static_cast<void>(maskEdit->Perform({EditAction::SelectAll, {}}));
+        return;
     }
+    const auto stroke = StrokesByName.find(combination);
+    if (stroke == StrokesByName.end() || !maskEdit->KeyPressed(stroke->second))
+        throw ActionUnavailable("the core has no key " + combination + " in the D field");
 }
 
 void FakeWindowDriver::SwitchWindow()
 {
     if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(Focused()))
-        maskEdit->State().FocusArrived(FocusArrival::Returned);
+        maskEdit->FocusArrived(FocusArrival::Returned);
 }
 
 std::string FakeWindowDriver::FocusName()
