@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/focus_exit.h"
 #include "controls/look.h"
-#include "controls/page_change.h"
 
 #include <cstddef>
 #include <string>
@@ -35,10 +33,10 @@ public:
     virtual void ShowEnabled(bool enabled) = 0;
     virtual void ShowVisible(bool visible) = 0;
 
-    // Enabled and shown to the user, with every container around it.
-    [[nodiscard]] virtual bool CanTakeFocus() const = 0;
-    // The control holding the focus in this control's window; nullptr when none of ours does.
+    // The control holding the focus in this control's window; the window
+    // itself or nullptr when none of its controls does.
     [[nodiscard]] virtual TControl* FocusedControl() const = 0;
+    // Gives the control the focus; on a window, takes it from every control.
     virtual void TakeFocus() = 0;
 
 protected:
@@ -88,11 +86,14 @@ public:
 };
 
 // A page control: the tab row and the page in front.
-class PageControlView : public ControlView, public PageView {
+class PageControlView : public ControlView {
 public:
     // Appends the page's view behind the pages already there.
     virtual void AddPage(TTabSheet& page) = 0;
     virtual void ShowTabCaption(int index, const std::string& caption) = 0;
+    [[nodiscard]] virtual int ActivePageIndex() const = 0;
+    // Shows the page and hides the others; the focus is the control's to move.
+    virtual void ShowPage(int index) = 0;
 };
 
 // A top-level window.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/focus_holder.h"
+
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,6 @@ struct MaskEditEscape {
     bool used = false;
     bool changed = false;
 };
-
-// How the focus came into the field. A return (from another window, such as
-// the failure box of a refusal, or from a menu) keeps the content to restore.
-enum class FocusArrival { MovedIn, Returned };
 
 // The masked edit for the mask "0099;0; ": four positions of Windows-1252
 // bytes, a blank for an empty one; positions 1 and 2 require a digit, 3 and 4

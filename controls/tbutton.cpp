@@ -5,9 +5,10 @@
 #include "controls/control_face.h"
 #include "controls/control_views.h"
 #include "controls/event_dispatch.h"
+#include "controls/focus_order.h"
 
 TButton::TButton(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::ByTabAndPress)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }
@@ -30,7 +31,7 @@ void TButton::Click()
 
 bool TButton::AnswerAccelerator(char typed)
 {
-    if (!View().CanTakeFocus() || !IsAcceleratorKey(caption_, typed)) {
+    if (!CanTakeFocus(*this) || !IsAcceleratorKey(caption_, typed)) {
         return false;
     }
     Click();

@@ -5,11 +5,13 @@
 #include "controls/control_views.h"
 #include "controls/focus_exit.h"
 #include "controls/tform.h"
+#include "controls/focus_order.h"
 
 #include <algorithm>
 
-TControl::TControl(TControl* parent)
+TControl::TControl(TControl* parent, FocusKind takesFocus)
     : parent_(parent)
+    , takesFocus_(takesFocus)
 {
     if (parent_ != nullptr) {
         parent_->controls_.push_back(this);
@@ -30,6 +32,15 @@ TControl::~TControl()
 TControl* TControl::Parent() const
 {
     return parent_;
+}
+
+TControl& TControl::Window()
+{
+    TControl* window = this;
+    while (window->parent_ != nullptr) {
+        window = window->parent_;
+    }
+    return *window;
 }
 
 const std::vector<TControl*>& TControl::Controls() const
@@ -120,9 +131,14 @@ void TControl::SetVisible(bool visible)
     view_->ShowVisible(visible);
 }
 
+FocusKind TControl::TakesFocus() const
+{
+    return takesFocus_;
+}
+
 void TControl::SetFocus()
 {
-    if (!view_->CanTakeFocus()) {
+    if (!CanTakeFocus(*this)) {
         throw FocusFailure();
     }
     TControl* const focused = view_->FocusedControl();
@@ -132,6 +148,19 @@ void TControl::SetFocus()
     // A refusal is thrown here and ends the step.
     static_cast<void>(FocusMayLeave(focused, FocusRequest::BySetFocus));
     view_->TakeFocus();
+}
+
+TControl* TControl::FocusedControl() const
+{
+    return view_->FocusedControl();
+}
+
+void TControl::FocusArrived()
+{
+    TControl& window = Window();
+    const FocusArrival arrival = window.lastFocused_ == this ? FocusArrival::Returned : FocusArrival::MovedIn;
+    window.lastFocused_ = this;
+    TookFocus(arrival);
 }
 
 ControlView& TControl::View() const
@@ -167,14 +196,8 @@ void TControl::ReleaseFocus()
         return;
     }
     static_cast<void>(FocusMayLeave(focused, FocusRequest::ByStep));
-    Window().view_->TakeFocus();
-}
-
-TControl& TControl::Window()
-{
-    TControl* window = this;
-    while (window->parent_ != nullptr) {
-        window = window->parent_;
-    }
-    return *window;
+    TControl& window = Window();
+    // A face may tell of no arrival at the window itself, as a page's body has none.
+    window.lastFocused_ = &window;
+    window.view_->TakeFocus();
 }

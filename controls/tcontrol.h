@@ -14,6 +14,17 @@
 class ControlView;
 class TForm;
 
+// Whether a kind of control takes the keyboard focus, and how the user gives it.
+enum class FocusKind {
+    // Labels, frames, pages and windows: the focus never rests on them.
+    None,
+    // The page control: Tab reaches its tabs; a press on a tab brings its
+    // page, and the focus only moves as the page change moves it.
+    ByTab,
+    // Buttons, fields and memos: Tab and a press give them the focus.
+    ByTabAndPress,
+};
+
 // What every control holds and offers; a face's view shows it. A control is
 // built inside its parent, which owns it and destroys it with itself.
 class TControl : public TObject, public FocusHolder {
@@ -23,8 +34,12 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     [[nodiscard]] TControl* Parent() const;
+    // The window the control lies in: the control without a parent around it.
+    [[nodiscard]] TControl& Window();
     // The controls built inside this one, in the order they were built.
     [[nodiscard]] const std::vector<TControl*>& Controls() const;
+    // Whether control is this one or lies inside it, at any depth.
+    [[nodiscard]] bool Contains(const TControl* control) const;
     // This control or one inside it, at any depth, of that name; nullptr when none is.
     [[nodiscard]] TControl* FindControl(std::string_view name);
 
@@ -51,11 +66,22 @@ public:
     // Hiding hands the focus on as disabling does.
     void SetVisible(bool visible);
 
+    [[nodiscard]] FocusKind TakesFocus() const;
+
     // Gives the keyboard focus to the control after the control holding it let it go.
-    // Throws FocusFailure when the control is disabled or not shown to the user
-    // (hidden, or on a page that is not in front), and the refusal of the
-    // control holding the focus when it refuses.
+    // Throws FocusFailure when the control cannot take it (CanTakeFocus), and
+    // the refusal of the control holding the focus when it refuses.
     void SetFocus();
+
+    // The control holding the focus in this control's window, as the face
+    // has it; the window itself or nullptr when none of its controls does.
+    [[nodiscard]] TControl* FocusedControl() const;
+
+    // The face tells the control that the keyboard focus has come to it.
+    // It is a return when the control was the last of its window to hold the
+    // focus, which then was in another window (the failure box among them)
+    // or a menu; any other arrival moves the focus in.
+    void FocusArrived();
 
     // The face's view of the control.
     [[nodiscard]] ControlView& View() const;
@@ -70,7 +96,7 @@ public:
 
 protected:
     // parent is nullptr only for a window.
-    explicit TControl(TControl* parent);
+    TControl(TControl* parent, FocusKind takesFocus);
 
     // Takes the view the face made for this control; returns it as its kind.
     template <class KindView>
@@ -81,12 +107,14 @@ protected:
     }
 
 private:
-    [[nodiscard]] bool Contains(const TControl* control) const;
-    [[nodiscard]] TControl& Window();
     // Called before the control is disabled or hidden.
     void ReleaseFocus();
 
     TControl* parent_;
+    FocusKind takesFocus_;
+    // In a window: the control of its own that the focus came to last, or the
+    // window itself when a step handed the focus to it.
+    TControl* lastFocused_ = nullptr;
     std::string name_;
     bool enabled_ = true;
     bool visible_ = true;

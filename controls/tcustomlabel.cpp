@@ -38,7 +38,7 @@ std::string SpokenCaption(const std::string& caption)
 } // namespace
 
 TCustomLabel::TCustomLabel(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::None)
 {
 }
 

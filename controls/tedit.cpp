@@ -5,7 +5,7 @@
 #include "controls/control_views.h"
 
 TEdit::TEdit(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::ByTabAndPress)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }

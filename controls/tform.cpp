@@ -5,7 +5,7 @@
 #include "controls/control_views.h"
 
 TForm::TForm()
-    : TControl(nullptr)
+    : TControl(nullptr, FocusKind::None)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }

@@ -5,7 +5,7 @@
 #include "controls/control_views.h"
 
 TGroupBox::TGroupBox(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::None)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }

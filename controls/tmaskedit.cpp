@@ -11,7 +11,7 @@
 #include <algorithm>
 
 TMaskEdit::TMaskEdit(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::ByTabAndPress)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
     view_.ShowState();
@@ -123,11 +123,6 @@ void TMaskEdit::Select(int anchor, int cursor)
     state_.Select(anchor, cursor);
 }
 
-void TMaskEdit::FocusArrived(FocusArrival arrival)
-{
-    state_.FocusArrived(arrival);
-}
-
 void TMaskEdit::ShowEdit(MaskEditOutcome outcome)
 {
     view_.ShowState();
@@ -186,4 +181,9 @@ void TMaskEdit::DiscardRefusedChange()
     if (changed && OnChange) {
         OnChange(this);
     }
+}
+
+void TMaskEdit::TookFocus(FocusArrival arrival)
+{
+    state_.FocusArrived(arrival);
 }

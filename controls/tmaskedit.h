@@ -47,7 +47,6 @@ public:
     // The user moved the cursor or the selection, with the mouse or as an
     // input method does.
     void Select(int anchor, int cursor);
-    void FocusArrived(FocusArrival arrival);
     // Runs OnClick through the dispatch, after a click into the field.
     void Clicked();
 
@@ -60,6 +59,8 @@ protected:
     void CheckFocusExit() override;
     // Restores the content as Esc does when the check would refuse.
     void DiscardRefusedChange() override;
+    // A move into the field keeps its content for Esc to restore; a return does not.
+    void TookFocus(FocusArrival arrival) override;
 
 private:
     // Shows an edit, beeps on a refusal and runs OnChange on a change.

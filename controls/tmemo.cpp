@@ -8,7 +8,7 @@
 #include <utility>
 
 TMemo::TMemo(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::ByTabAndPress)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
     view_.ShowWordWrap(wordWrap_);

@@ -4,13 +4,13 @@
 #include "controls/caption_marks.h"
 #include "controls/control_face.h"
 #include "controls/control_views.h"
-#include "controls/page_change.h"
+#include "controls/focus_order.h"
 #include "controls/ttabsheet.h"
 
 #include <algorithm>
 
 TPageControl::TPageControl(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::ByTab)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }
@@ -38,14 +38,14 @@ void TPageControl::SetActivePage(const TTabSheet* page)
         // The reset brings page 1 to the front as its first action and must
         // reach its start state even while the masked edit holds a change it
         // would refuse: the field drops that change and lets the focus go.
-        BringPageToFront(view_, index, FocusRequest::ByStep);
+        BringToFront(index, FocusRequest::ByStep);
     }
 }
 
 void TPageControl::RequestPage(int index)
 {
     if (index >= 0 && index < PageCount()) {
-        BringPageToFront(view_, index, FocusRequest::ByUser);
+        BringToFront(index, FocusRequest::ByUser);
     }
 }
 
@@ -94,4 +94,27 @@ int TPageControl::IndexOf(const TTabSheet* page) const
 {
     const auto found = std::find(pages_.begin(), pages_.end(), page);
     return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
+}
+
+void TPageControl::BringToFront(int index, FocusRequest request)
+{
+    if (index == view_.ActivePageIndex()) {
+        return;
+    }
+    const TTabSheet* const front = ActivePage();
+    TControl* const focused = FocusedControl();
+    const bool focusOnOldPage = front != nullptr && focused != nullptr && front->Contains(focused);
+    if (focusOnOldPage) {
+        if (!FocusMayLeave(focused, request)) {
+            return;
+        }
+        // Until the new page takes the focus, it waits on the page control.
+        View().TakeFocus();
+    }
+    view_.ShowPage(index);
+    if (focusOnOldPage) {
+        if (TControl* const first = FirstInTabOrder(*Page(index))) {
+            first->View().TakeFocus();
+        }
+    }
 }

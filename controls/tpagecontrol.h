@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/focus_exit.h"
 #include "controls/key_stroke.h"
 #include "controls/tcontrol.h"
 
@@ -9,9 +10,8 @@
 class PageControlView;
 class TTabSheet;
 
-// Pages behind a row of tabs; a page comes to the front as BringPageToFront
-// says. The user changes pages by tab click, Ctrl+Tab, Ctrl+Shift+Tab and a
-// tab's accelerator.
+// Pages behind a row of tabs. The user changes pages by tab click, Ctrl+Tab,
+// Ctrl+Shift+Tab and a tab's accelerator.
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);
@@ -47,6 +47,11 @@ private:
     void AddPage(TTabSheet* page);
     void PageCaptionChanged(const TTabSheet& page);
     [[nodiscard]] int IndexOf(const TTabSheet* page) const;
+    // Brings a page to the front in three steps: the focus leaves a control
+    // on the page in front for the page control (the control may refuse, as
+    // the request allows; then the change ends), the page is shown, and the
+    // focus goes on to the first control of the new page that can take it.
+    void BringToFront(int index, FocusRequest request);
 
     PageControlView& view_;
     std::vector<TTabSheet*> pages_;

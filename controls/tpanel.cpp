@@ -5,7 +5,7 @@
 #include "controls/control_views.h"
 
 TPanel::TPanel(TControl* parent)
-    : TControl(parent)
+    : TControl(parent, FocusKind::None)
 {
     Adopt(ControlFace::Current().MakeView(*this));
 }

@@ -6,7 +6,7 @@
 #include "controls/tpagecontrol.h"
 
 TTabSheet::TTabSheet(TPageControl* pageControl)
-    : TControl(pageControl)
+    : TControl(pageControl, FocusKind::None)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
     , pageControl_(pageControl)
 {

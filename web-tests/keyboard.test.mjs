@@ -26,6 +26,14 @@ inEachEngine({
       await window_.press('Tab');
       await press(step);
     }
+    // The send step leaves the focus with the window, where a typed digit goes nowhere;
+    // from there Tab reaches the tabs, then the D field.
+    expect(await focusedName(window_)).toBe(null);
+    await window_.type('5');
+    expect(await shownValue(window_, 'edtD2')).toBe('    ');
+    await window_.press('Tab');
+    expect(await window_.evaluate(() => document.activeElement.getAttribute('role'))).toBe('tab');
+    await window_.press('Tab');
     expect(await focusedName(window_)).toBe('edtD2');
     await window_.type(d);
     await window_.press('Tab');

@@ -6,7 +6,7 @@ import { expect } from '@playwright/test';
 import { inEachEngine } from './engines.mjs';
 import { expectedLists } from './rsa_reference.mjs';
 import {
-  clickControl, failureShown, focusedName, receiveText, selectedTab, sendText, shownKey, shownText, shownValue,
+  byName, clickControl, failureShown, focusedName, receiveText, selectedTab, sendText, shownKey, shownText, shownValue,
 } from './window.mjs';
 
 const text = 'Hallo Welt! RSA.';
@@ -59,5 +59,37 @@ inEachEngine({
     await window_.click('[role=tab]', 1);
     expect(await failureShown(window_)).toBeNull();
     expect(await selectedTab(window_)).toBe('Absender');
+  },
+
+  'a press beside the controls leaves the field its focus and its refused change, without a box': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('7');
+    const captions = ['gbx_Schritt3', 'gbx_Livestream2'].map(name => `${byName(name)} > .caption`);
+    for (const beside of [byName('stx_Blocke'), ...captions]) {
+      await window_.click(beside);
+      expect(await failureShown(window_)).toBeNull();
+      expect(await focusedName(window_)).toBe('edtD2');
+    }
+    await clickControl(window_, 'btn_Entschlusseln');
+    expect(await failureShown(window_))
+      .toBe('Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.');
+    await window_.click('dialog#failure button');
+    expect(await shownText(window_, 'lblDechiffre')).toBe('');
+  },
+
+  'the focus coming back from another browser window is no move into the field': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('12');
+    // The browser window loses the focus and gets it back, as switching windows does.
+    await window_.evaluate(() => {
+      const field = document.activeElement;
+      field.blur();
+      field.focus();
+    });
+    await window_.type('3');
+    await window_.press('Escape');
+    expect(await shownValue(window_, 'edtD2')).toBe('    ');
   },
 });

@@ -51,8 +51,7 @@ protected:
     void TypeRefusedChange()
     {
         pages_.SetActivePage(second_);
-        face_.focused = edit_;
-        edit_->FocusArrived(FocusArrival::MovedIn);
+        edit_->SetFocus();
         edit_->Select(2, 2);
         edit_->Perform({EditAction::Type, "7"});
         ASSERT_EQ(edit_->Text(), "  7");
@@ -151,8 +150,8 @@ TEST_F(ControlsFixture, SetFocusOutOfTheUsersReachFails)
     EXPECT_THROW(button_->SetFocus(), FocusFailure);
     memo_->SetEnabled(false);
     EXPECT_THROW(memo_->SetFocus(), FocusFailure);
-    label_->SetFocus();
-    EXPECT_EQ(face_.focused, label_);
+    // A label is no kind of control that takes the focus.
+    EXPECT_THROW(label_->SetFocus(), FocusFailure);
 }
 
 TEST_F(ControlsFixture, UserPageRequestRefusedShowsTheFailureAndKeepsThePage)

@@ -105,8 +105,9 @@ protected:
     {
         pages_.SetActivePage(second_);
         field_->SetText(start);
-        face_.focused = field_;
-        field_->FocusArrived(FocusArrival::MovedIn);
+        // From the tabs, so that the focus moves into the field.
+        pages_.SetFocus();
+        field_->SetFocus();
         field_->Select(anchor, cursor);
         changes_ = 0;
         face_.shown.clear();

@@ -2,6 +2,7 @@
 #include "faces/fake/fake_face.h"
 
 #include "controls/control_views.h"
+#include "controls/focus_order.h"
 #include "controls/tbutton.h"
 #include "controls/tedit.h"
 #include "controls/tform.h"
@@ -14,23 +15,8 @@
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
 
-#include <algorithm>
 
 namespace {
-
-// Whether the control and every container around it are enabled and
-// visible, and a page is the one in front of its page control.
-bool ShownToUser(const TControl& control)
-{
-    for (const TControl* inside = &control; inside != nullptr; inside = inside->Parent()) {
-        if (!inside->Enabled() || !inside->Visible())
-            return false;
-        const auto* page = dynamic_cast<const TTabSheet*>(inside);
-        if (page != nullptr && page->PageControl()->ActivePage() != page)
-            return false;
-    }
-    return true;
-}
 
 template <class View>
 class FakeView : public View {
@@ -50,9 +36,12 @@ public:
     void BringToFront() override {}
     void ShowEnabled(bool /*enabled*/) override {}
     void ShowVisible(bool /*visible*/) override {}
-    [[nodiscard]] bool CanTakeFocus() const override { return ShownToUser(control_); }
     [[nodiscard]] TControl* FocusedControl() const override { return face_.focused; }
-    void TakeFocus() override { face_.focused = &control_; }
+    void TakeFocus() override
+    {
+        face_.focused = &control_;
+        control_.FocusArrived();
+    }
 
 protected:
     void Show(const std::string& what) { face_.shown.push_back(control_.Name() + ": " + what); }
@@ -75,6 +64,8 @@ public:
     using FakeView::FakeView;
     void ShowCaption(const std::string& caption) override { Show("title " + caption); }
     void SetClientSize(int /*width*/, int /*height*/) override {}
+    // The window takes the focus without telling of an arrival, as a page's body does.
+    void TakeFocus() override { face_.focused = &control_; }
 };
 
 class FakeLabelView : public FakeView<LabelView> {
@@ -117,11 +108,7 @@ private:
 
 class FakePageControlView : public FakeView<PageControlView> {
 public:
-    FakePageControlView(FakeFace& face, TPageControl& pageControl)
-        : FakeView(face, pageControl)
-        , pageControl_(pageControl)
-    {
-    }
+    using FakeView::FakeView;
     void AddPage(TTabSheet& /*page*/) override
     {
         if (active_ < 0)
@@ -132,27 +119,9 @@ public:
         Show("tab " + std::to_string(index) + " " + caption);
     }
     [[nodiscard]] int ActivePageIndex() const override { return active_; }
-    [[nodiscard]] bool FocusOnActivePage() const override
-    {
-        for (const TControl* inside = face_.focused; inside != nullptr; inside = inside->Parent()) {
-            if (inside == pageControl_.Page(active_))
-                return true;
-        }
-        return false;
-    }
-    void FocusPageControl() override { face_.focused = &pageControl_; }
     void ShowPage(int index) override { active_ = index; }
-    void FocusFirstControlOf(int index) override
-    {
-        const std::vector<TControl*>& controls = pageControl_.Page(index)->Controls();
-        const auto first = std::find_if(controls.begin(), controls.end(),
-                                        [](const TControl* control) { return control->View().CanTakeFocus(); });
-        if (first != controls.end())
-            face_.focused = *first;
-    }
 
 private:
-    TPageControl& pageControl_;
     int active_ = -1;
 };
 
@@ -211,4 +180,20 @@ std::unique_ptr<PageControlView> FakeFace::MakeView(TPageControl& pageControl)
 std::unique_ptr<CaptionView> FakeFace::MakeView(TTabSheet& page)
 {
     return std::make_unique<FakeCaptionView>(*this, page);
+}
+
+PressOutcome FakeFace::Press(TControl* pressed)
+{
+    const PressOutcome outcome = PressFocus(pressed, focused);
+    if (outcome == PressOutcome::FocusMoves && pressed != focused) {
+        pressed->View().TakeFocus();
+    }
+    return outcome;
+}
+
+void FakeFace::Tab(TControl& window, bool forward)
+{
+    if (TControl* const target = TabTarget(window, forward)) {
+        target->View().TakeFocus();
+    }
 }

@@ -3,6 +3,19 @@
 
 #include <QWidget>
 
+Qt::FocusPolicy FocusPolicyOf(FocusKind kind)
+{
+    switch (kind) {
+    case FocusKind::ByTab:
+        return Qt::TabFocus;
+    case FocusKind::ByTabAndPress:
+        return Qt::StrongFocus;
+    case FocusKind::None:
+        break;
+    }
+    return Qt::NoFocus;
+}
+
 ControlWidget::ControlWidget(TControl& control)
     : control_(control)
 {

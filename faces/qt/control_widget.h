@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/tcontrol.h"
+
+#include <Qt>
+
 class QWidget;
-class TControl;
+
+// Qt's focus policy for a kind of control: Qt gives the focus by press and
+// wheel only as the core's kinds allow.
+[[nodiscard]] Qt::FocusPolicy FocusPolicyOf(FocusKind kind);
 
 // The part of each of the face's widgets that knows the control it shows.
 class ControlWidget {

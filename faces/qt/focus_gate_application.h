@@ -3,10 +3,11 @@
 
 #include <QApplication>
 
-// Qt's application with one gate: before a mouse press, a double-click, a
-// touch release or a wheel turn moves the focus to another control, the
-// control holding the focus is asked (FocusMayLeave); when it refuses, the
-// event is dropped, so neither the focus move nor a click follows.
+// Qt's application with the core's word on the focus: before a mouse press,
+// a double-click or a touch moves the focus, the core is asked (PressFocus);
+// when the control holding the focus refuses, the event is dropped, so
+// neither the focus move nor a click follows. Each arrival of Qt's focus at
+// a control is told to the control (TControl::FocusArrived).
 class FocusGateApplication : public QApplication {
     Q_OBJECT
 

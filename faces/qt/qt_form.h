@@ -7,11 +7,19 @@
 
 class TForm;
 
-// The view of a TForm: a top-level window in the button-face colour, of a fixed size.
+// The view of a TForm: a top-level window in the button-face colour, of a
+// fixed size. Tab and Shift+Tab move the focus in the core's tab order.
 class QtForm : public QtView<QWidget, FormView> {
 public:
     explicit QtForm(TForm& form);
 
     void ShowCaption(const std::string& caption) override;
     void SetClientSize(int width, int height) override;
+
+protected:
+    // Every widget of the window hands Tab and Shift+Tab up to here.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    TForm& form_;
 };

@@ -23,7 +23,6 @@ QtLabel::QtLabel(TCustomLabel& label, QWidget* parent, Frame frame)
         // QFrame's plain box keeps the caption off the outline.
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
-        setFocusPolicy(Qt::NoFocus);
     }
 }
 

@@ -34,16 +34,6 @@ void QtMaskEdit::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void QtMaskEdit::focusInEvent(QFocusEvent* event)
-{
-    // Coming back from another window (the failure box of a refusal among
-    // them) or from a menu is no move into the field.
-    const Qt::FocusReason reason = event->reason();
-    const bool returned = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    maskEdit_.FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
-    QLineEdit::focusInEvent(event);
-}
-
 void QtMaskEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton) {

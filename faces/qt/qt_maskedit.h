@@ -9,7 +9,7 @@
 class TMaskEdit;
 
 // The view of a TMaskEdit: a line edit that hands the control Qt's keys,
-// mouse, clipboard and focus, and shows its content, cursor and selection.
+// mouse and clipboard, and shows its content, cursor and selection.
 class QtMaskEdit : public QtView<QLineEdit, MaskEditView> {
 public:
     QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent);
@@ -19,7 +19,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;

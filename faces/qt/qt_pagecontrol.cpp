@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/qt_pagecontrol.h"
 
+#include "controls/page_change.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/qt/key_translation.h"
@@ -17,6 +18,7 @@ QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
     , tabBar_(new PageTabBar(this))
     , stack_(new PageStack(this))
 {
+    tabBar_->setFocusPolicy(focusPolicy());
     setFocusProxy(tabBar_);
     connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { pageControl_.RequestPage(index); });
     connect(tabBar_, &PageTabBar::acceleratorPressed, this,
@@ -59,33 +61,9 @@ int QtPageControl::ActivePageIndex() const
     return tabBar_->currentIndex();
 }
 
-bool QtPageControl::FocusOnActivePage() const
-{
-    const QWidget* const focused = window()->focusWidget();
-    const QWidget* const page = stack_->currentWidget();
-    return focused != nullptr && page != nullptr && page->isAncestorOf(focused);
-}
-
-void QtPageControl::FocusPageControl()
-{
-    tabBar_->setFocus(Qt::OtherFocusReason);
-}
-
 void QtPageControl::ShowPage(int index)
 {
     tabBar_->setCurrentIndex(index);
-}
-
-void QtPageControl::FocusFirstControlOf(int index)
-{
-    QWidget& page = *stack_->widget(index);
-    for (QWidget* candidate = page.nextInFocusChain(); candidate != &page; candidate = candidate->nextInFocusChain()) {
-        if (page.isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-            && candidate->focusProxy() == nullptr && candidate->isEnabled() && candidate->isVisibleTo(&page)) {
-            candidate->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 void QtPageControl::PlaceChildren()

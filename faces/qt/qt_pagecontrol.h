@@ -26,10 +26,7 @@ protected:
 
 private:
     [[nodiscard]] int ActivePageIndex() const override;
-    [[nodiscard]] bool FocusOnActivePage() const override;
-    void FocusPageControl() override;
     void ShowPage(int index) override;
-    void FocusFirstControlOf(int index) override;
     void PlaceChildren();
 
     TPageControl& pageControl_;

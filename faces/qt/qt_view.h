@@ -31,10 +31,6 @@ public:
     void BringToFront() override { this->raise(); }
     void ShowEnabled(bool enabled) override { this->setEnabled(enabled); }
     void ShowVisible(bool visible) override { this->setVisible(visible); }
-    [[nodiscard]] bool CanTakeFocus() const override
-    {
-        return this->isEnabled() && this->isVisibleTo(this->window());
-    }
     [[nodiscard]] TControl* FocusedControl() const override
     {
         return ControlOf(this->window()->focusWidget());
@@ -46,5 +42,6 @@ protected:
         : Widget(parent)
         , ControlWidget(control)
     {
+        this->setFocusPolicy(FocusPolicyOf(control.TakesFocus()));
     }
 };

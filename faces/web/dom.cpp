@@ -130,11 +130,6 @@ std::string Px(int pixels)
     return "calc(var(--window-px) * " + std::to_string(pixels) + ")";
 }
 
-bool Shown(const val& element)
-{
-    return val::global("getComputedStyle")(element)["visibility"].as<std::string>() == "visible";
-}
-
 namespace {
 
 // A box the page reports in its pixels, in the window's own.

@@ -29,9 +29,6 @@ namespace dom {
 // minimum size (SetFont), so that the whole window grows with its smallest text.
 [[nodiscard]] std::string Px(int pixels);
 
-// Whether the element is shown: no hidden control or page around it.
-[[nodiscard]] bool Shown(const emscripten::val& element);
-
 // The element's box in the window's own pixels, whatever size the page
 // draws them at.
 struct Extent {

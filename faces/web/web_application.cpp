@@ -6,7 +6,7 @@
 
 #include "controls/control_views.h"
 #include "controls/failure_box_content.h"
-#include "controls/focus_exit.h"
+#include "controls/focus_order.h"
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
@@ -48,19 +48,51 @@ bool PressAccelerator(const val& keyEvent)
     return mainWindow != nullptr && mainWindow->PressAccelerator(KeyStrokeOf(keyEvent));
 }
 
-// Whether a press on the element may take the focus from the control
-// holding it; a refusal is shown in the failure box.
-bool MayFocusLeaveFor(const val& target)
+// What a mouse press on the element does to the focus, as the core answers
+// it: "stays" (the page keeps the focus where it is), "moves" or "refused"
+// (the refusal is shown in the failure box and the press is dropped).
+std::string PressFocusOn(const val& target)
 {
-    TControl* const focused = dom::ControlOf(val::global("document")["activeElement"]);
-    const TControl* const pressed = dom::ControlOf(target);
-    return pressed == nullptr || pressed == focused || FocusMayLeave(focused, FocusRequest::ByUser);
+    switch (PressFocus(dom::ControlOf(target), FocusedControlOfPage())) {
+    case PressOutcome::FocusMoves:
+        return "moves";
+    case PressOutcome::Refused:
+        return "refused";
+    case PressOutcome::FocusStays:
+        break;
+    }
+    return "stays";
+}
+
+// Tab (forward) or Shift+Tab in the window, in the core's tab order.
+void MoveFocusByTab(bool forward)
+{
+    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
+    if (target == nullptr) {
+        return;
+    }
+    target->View().TakeFocus();
+    // As the browser's own Tab does, a one-line field comes with its text selected.
+    const val focused = val::global("document")["activeElement"];
+    if (focused["tagName"].as<std::string>() == "INPUT") {
+        focused.call<void>("select");
+    }
+}
+
+// Tells the control of the element that the page's focus came to it.
+void FocusArrivedAt(const val& target)
+{
+    if (TControl* const control = dom::ControlOf(target)) {
+        control->FocusArrived();
+    }
 }
 
 EMSCRIPTEN_BINDINGS(web_face)
 {
     emscripten::function("handleEvent", &HandleEvent);
-    emscripten::function("mayFocusLeaveFor", &MayFocusLeaveFor);
+    emscripten::function("pressFocus", &PressFocusOn);
+    emscripten::function("moveFocusByTab", &MoveFocusByTab);
+    emscripten::function("focusArrived", &FocusArrivedAt);
     emscripten::function("pressAccelerator", &PressAccelerator);
 }
 

@@ -65,3 +65,8 @@ void WebForm::SetClientSize(int width, int height)
     style.set("width", dom::Px(width));
     style.set("height", dom::Px(height));
 }
+
+void WebForm::TakeFocus()
+{
+    val::global("document")["activeElement"].call<void>("blur");
+}

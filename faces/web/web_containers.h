@@ -42,6 +42,9 @@ public:
 
     void ShowCaption(const std::string& caption) override;
     void SetClientSize(int width, int height) override;
+    // The window itself holds the focus as the page's body does: the element
+    // holding it lets it go.
+    void TakeFocus() override;
 
 private:
     emscripten::val heading_;

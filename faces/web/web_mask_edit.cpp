@@ -17,7 +17,7 @@ WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const val& parent)
     element_.set("type", std::string("text"));
     element_.set("spellcheck", false);
     element_.set("inputMode", std::string("numeric"));
-    for (const char* type : {"beforeinput", "input", "keydown", "mousedown", "focus", "click", "select", "drop"}) {
+    for (const char* type : {"beforeinput", "input", "keydown", "mousedown", "click", "select", "drop"}) {
         dom::Listen(element_, type);
     }
 }
@@ -55,11 +55,6 @@ void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
         HandleKey(event);
     } else if (type == "mousedown") {
         middlePress_ = event["button"].as<int>() == 1;
-    } else if (type == "focus") {
-        // Coming back from the failure box is no move into the field.
-        const bool returned = !event["relatedTarget"].isNull()
-                              && !event["relatedTarget"].call<val>("closest", std::string("dialog")).isNull();
-        maskEdit_.FocusArrived(returned ? FocusArrival::Returned : FocusArrival::MovedIn);
     } else if (type == "click") {
         FollowSelection();
         maskEdit_.Clicked();

@@ -62,17 +62,6 @@ int WebPageControl::ActivePageIndex() const
     return active_;
 }
 
-bool WebPageControl::FocusOnActivePage() const
-{
-    const val focused = val::global("document")["activeElement"];
-    return active_ >= 0 && ElementOf(*pageControl_.Page(active_)).call<bool>("contains", focused);
-}
-
-void WebPageControl::FocusPageControl()
-{
-    dom::Focus(FocusElement());
-}
-
 void WebPageControl::ShowPage(int index)
 {
     active_ = index;
@@ -81,20 +70,6 @@ void WebPageControl::ShowPage(int index)
         tabs_[at].call<void>("setAttribute", std::string("aria-selected"), std::string(front ? "true" : "false"));
         tabs_[at].set("tabIndex", front ? 0 : -1);
         ElementOf(*pageControl_.Page(static_cast<int>(at)))["style"].set("visibility", front ? "" : "hidden");
-    }
-}
-
-void WebPageControl::FocusFirstControlOf(int index)
-{
-    const val candidates = ElementOf(*pageControl_.Page(index))
-                               .call<val>("querySelectorAll", std::string("button, input, textarea"));
-    const int count = candidates["length"].as<int>();
-    for (int at = 0; at < count; ++at) {
-        val candidate = candidates[at];
-        if (!candidate["disabled"].as<bool>() && dom::Shown(candidate)) {
-            dom::Focus(candidate);
-            return;
-        }
     }
 }
 

@@ -20,10 +20,7 @@ public:
 
 private:
     [[nodiscard]] int ActivePageIndex() const override;
-    [[nodiscard]] bool FocusOnActivePage() const override;
-    void FocusPageControl() override;
     void ShowPage(int index) override;
-    void FocusFirstControlOf(int index) override;
     [[nodiscard]] emscripten::val FocusElement() const override;
 
     TPageControl& pageControl_;

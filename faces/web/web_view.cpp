@@ -67,11 +67,6 @@ void WebElement::ShowEnabledState(bool enabled)
     }
 }
 
-bool WebElement::ElementCanTakeFocus() const
-{
-    return dom::Shown(element_) && element_.call<val>("closest", std::string("[data-disabled]")).isNull();
-}
-
 val WebElement::FocusElement() const
 {
     return element_;

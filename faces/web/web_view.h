@@ -35,8 +35,6 @@ protected:
     void ShowElementVisible(bool visible);
     // A disabled control greys and blocks what lies inside it.
     virtual void ShowEnabledState(bool enabled);
-    // Shown on the page (not on a page behind) and no disabled control around it.
-    [[nodiscard]] bool ElementCanTakeFocus() const;
     // The element that takes the keyboard focus for the control.
     [[nodiscard]] virtual emscripten::val FocusElement() const;
     void TakeElementFocus() const;
@@ -69,7 +67,6 @@ public:
     void BringToFront() override { BringElementToFront(); }
     void ShowEnabled(bool enabled) override { ShowEnabledState(enabled); }
     void ShowVisible(bool visible) override { ShowElementVisible(visible); }
-    [[nodiscard]] bool CanTakeFocus() const override { return ElementCanTakeFocus(); }
     [[nodiscard]] TControl* FocusedControl() const override { return FocusedControlOfPage(); }
     void TakeFocus() override { TakeElementFocus(); }
 
