@@ -4,7 +4,6 @@
 
 #include "faces/fake/fake_face.h"
 
-#include "controls/control_views.h"
 #include "controls/event_dispatch.h"
 #include "controls/focus_order.h"
 #include "controls/tbutton.h"
@@ -58,7 +57,19 @@ public:
         return "none";
     }
 
-    void Show(const std::string& page) { pages_.SetActivePage(static_cast<TTabSheet*>(Named(page))); }
+    // A step brings the page to the front.
+    void Show(const std::string& page) { pages_.SetActivePage(pages_.Page(IndexOf(page))); }
+    // The user asks for the page by its tab.
+    void RequestPage(const std::string& page) { pages_.RequestPage(IndexOf(page)); }
+    [[nodiscard]] std::string InFront() const
+    {
+        for (const auto& [name, control] : controls_) {
+            if (control == pages_.ActivePage()) {
+                return name;
+            }
+        }
+        return "none";
+    }
 
     // The user presses into the empty field on page "receive" and types a
     // digit into position 3: the required positions are empty.
@@ -94,6 +105,15 @@ public:
     std::vector<std::string> failures;
 
 private:
+    [[nodiscard]] int IndexOf(const std::string& page) const
+    {
+        int index = 0;
+        while (pages_.Page(index) != Named(page)) {
+            ++index;
+        }
+        return index;
+    }
+
     EventDispatch dispatch_{"Rsa", [this](const std::string&, const std::string& text) { failures.push_back(text); }};
     TForm form_;
     TPageControl pages_{&form_};
@@ -300,14 +320,12 @@ TEST_P(PageChangeTest, MovesTheFocusOnlyOffTheOldPage)
     const PageCase& row = GetParam();
     FocusWindow window;
     row.before(window);
-    auto& pages = static_cast<TPageControl&>(*window.Named("pages"));
-    const auto* page = static_cast<TTabSheet*>(window.Named(row.page));
     if (row.byUser) {
-        pages.RequestPage(page == window.Named("key") ? 0 : page == window.Named("receive") ? 1 : 2);
+        window.RequestPage(row.page);
     } else {
-        pages.SetActivePage(page);
+        window.Show(row.page);
     }
-    EXPECT_EQ(pages.ActivePage(), window.Named(row.inFront));
+    EXPECT_EQ(window.InFront(), row.inFront);
     EXPECT_EQ(window.Focused(), row.focused);
     EXPECT_EQ(window.failures.size(), row.boxes);
 }
