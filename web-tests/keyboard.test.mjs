@@ -13,33 +13,39 @@ inEachEngine({
       expect(await focusedName(window_)).toBe(name);
       await window_.press('Enter');
     };
+    // A step's button disables itself, which leaves the focus with the window, where a typed
+    // digit goes nowhere; Tab from there takes the tabs first, then the page's controls.
+    const tabFromWindowTo = async (name) => {
+      expect(await focusedName(window_)).toBe(null);
+      await window_.press('Tab');
+      expect(await window_.evaluate(() => document.activeElement.getAttribute('role'))).toBe('tab');
+      await window_.press('Tab');
+      expect(await focusedName(window_)).toBe(name);
+    };
     // From the tab row, Tab reaches the key button first.
     await window_.evaluate(() => document.querySelector('[role=tab]').focus());
     await window_.press('Tab');
     await press('btn_pqEn');
     const d = (await shownText(window_, 'lblD')).trim();
-    await window_.press('Tab');
-    await press('btn_Kontakt');
+    await tabFromWindowTo('btn_Kontakt');
+    await window_.press('Enter');
     expect(await focusedName(window_)).toBe('memo_Klartext');
     await window_.type('Tastatur');
-    for (const step of ['btn_Dezimalblock', 'btn_Teilen', 'btn_Verschlusseln', 'btn_Senden']) {
-      await window_.press('Tab');
-      await press(step);
+    await window_.press('Tab');
+    await press('btn_Dezimalblock');
+    for (const step of ['btn_Teilen', 'btn_Verschlusseln', 'btn_Senden']) {
+      await tabFromWindowTo(step);
+      await window_.press('Enter');
     }
-    // The send step leaves the focus with the window, where a typed digit goes nowhere;
-    // from there Tab reaches the tabs, then the D field.
-    expect(await focusedName(window_)).toBe(null);
+    // The send step moves no focus into the D field.
     await window_.type('5');
     expect(await shownValue(window_, 'edtD2')).toBe('    ');
-    await window_.press('Tab');
-    expect(await window_.evaluate(() => document.activeElement.getAttribute('role'))).toBe('tab');
-    await window_.press('Tab');
-    expect(await focusedName(window_)).toBe('edtD2');
+    await tabFromWindowTo('edtD2');
     await window_.type(d);
     await window_.press('Tab');
     await press('btn_Entschlusseln');
-    await window_.press('Tab');
-    await press('btn_Klartext');
+    await tabFromWindowTo('btn_Klartext');
+    await window_.press('Enter');
     expect(await shownValue(window_, 'mem_Klartext2')).toBe('Tastatur');
   },
 
