@@ -5,6 +5,7 @@
 #include "controls/control_face.h"
 #include "controls/control_views.h"
 #include "controls/focus_order.h"
+#include "controls/page_change.h"
 #include "controls/ttabsheet.h"
 
 #include <algorithm>

@@ -83,22 +83,23 @@ public:
     // The user types at a position of the field, which holds the focus.
     void TypeIntoField(int position, const char* typed)
     {
-        field_->State().Select(position, position);
-        field_->Edited(field_->State().Type(typed));
+        field_->Select(position, position);
+        static_cast<void>(field_->Perform({EditAction::Type, typed}));
     }
 
     void EmptyPosition(int position)
     {
-        field_->State().Select(position, position + 1);
-        field_->Edited(field_->State().Delete());
+        field_->Select(position, position + 1);
+        static_cast<void>(field_->Perform({EditAction::Delete, ""}));
     }
 
     [[nodiscard]] std::string FieldText() const { return field_->Text(); }
 
     void PressEscape()
     {
-        const MaskEditEscape escape = field_->State().Escape();
-        field_->Edited({escape.changed, false});
+        KeyStroke escape;
+        escape.key = Key::Escape;
+        static_cast<void>(field_->KeyPressed(escape));
     }
 
     FakeFace face;
