@@ -4,7 +4,7 @@
 #include "base/cp1252.h"
 #include "base/scripted_random_source.h"
 #include "controls/edit_command.h"
-#include "controls/focus_exit.h"
+#include "controls/focus_order.h"
 #include "controls/key_stroke.h"
 #include "controls/page_change.h"
 #include "controls/tbutton.h"
@@ -79,31 +79,18 @@ TControl* FakeWindowDriver::Focused() const
     return FakeControls().focused;
 }
 
-bool FakeWindowDriver::MoveFocusTo(TControl& control)
-{
-    if (Focused() == &control)
-        return true;
-    if (!FocusMayLeave(Focused(), FocusRequest::ByUser))
-        return false;
-    control.View().TakeFocus();
-    if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
-        maskEdit->FocusArrived(FocusArrival::MovedIn);
-    return true;
-}
-
 void FakeWindowDriver::Click(const std::string& name)
 {
     TControl& control = Named(name);
+    // The press first, as the core answers it; a tab's page is asked for after it.
+    if (FakeControls().Press(&control) == PressOutcome::Refused)
+        return;
     if (auto* const page = dynamic_cast<TTabSheet*>(&control)) {
         TPageControl& pages = *page->PageControl();
-        if (MoveFocusTo(pages))
-            pages.RequestPage(IndexOf(pages, page));
+        pages.RequestPage(IndexOf(pages, page));
         return;
     }
-    // A disabled control takes no click; a label or a static text no focus.
-    if (!control.View().CanTakeFocus() || dynamic_cast<TCustomLabel*>(&control) != nullptr)
-        return;
-    if (!MoveFocusTo(control))
+    if (!CanTakeFocus(control))
         return;
     if (auto* const button = dynamic_cast<TButton*>(&control))
         button->Click();
@@ -142,34 +129,38 @@ void FakeWindowDriver::Paste(const std::string& text)
 
 void FakeWindowDriver::Key(const std::string& combination)
 {
-    TControl* const focused = Focused();
-    if (combination == "Ctrl+Tab" || combination == "Ctrl+Shift+Tab") {
-        TPageControl& pages = *form_.PageControl1;
-        if (Inside(focused, pages)) {
-            const int index = IndexOf(pages, pages.ActivePage());
-            pages.RequestPage(NeighbourPageIndex(index, pages.PageCount(), combination == "Ctrl+Tab"));
-        }
-        return;
-    }
-    auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
-    if (maskEdit == nullptr)
-        throw ActionUnavailable("the core has no key " + combination + " outside the D field");
     static const std::map<std::string, KeyStroke> StrokesByName{
         {"Home", {Key::Home}}, {"Right", {Key::Right}}, {"Left", {Key::Left}}, {"Backspace", {Key::Backspace}},
-        {"Ctrl+Backspace", {Key::Backspace, '\0', false, true}}, {"Esc", {Key::Escape}}, {"Tab", {Key::Tab}}};
-    if (combination == "Ctrl+A") {
+        {"Ctrl+Backspace", {Key::Backspace, '\0', false, true}}, {"Esc", {Key::Escape}}, {"Tab", {Key::Tab}},
+        {"Shift+Tab", {Key::Tab, '\0', true}}, {"Ctrl+Tab", {Key::Tab, '\0', false, true}},
+        {"Ctrl+Shift+Tab", {Key::Tab, '\0', true, true}}};
+    TControl* const focused = Focused();
+    auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
+    if (combination == "Ctrl+A" && maskEdit != nullptr) {
         static_cast<void>(maskEdit->Perform({EditAction::SelectAll, {}}));
         return;
     }
-    const auto stroke = StrokesByName.find(combination);
-    if (stroke == StrokesByName.end() || !maskEdit->KeyPressed(stroke->second))
-        throw ActionUnavailable("the core has no key " + combination + " in the D field");
+    const auto named = StrokesByName.find(combination);
+    if (named == StrokesByName.end())
+        throw ActionUnavailable("the fake face knows no key " + combination);
+    const KeyStroke& stroke = named->second;
+    // A key goes to the control holding the focus, then to the page control around it, then to the window.
+    if (maskEdit != nullptr && maskEdit->KeyPressed(stroke))
+        return;
+    TPageControl& pages = *form_.PageControl1;
+    if (focused == &pages && pages.TabRowKeyPressed(stroke))
+        return;
+    if (Inside(focused, pages) && pages.KeyPressed(stroke))
+        return;
+    if (stroke.key == Key::Tab && !stroke.control)
+        FakeControls().Tab(form_, !stroke.shift);
 }
 
 void FakeWindowDriver::SwitchWindow()
 {
-    if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(Focused()))
-        maskEdit->FocusArrived(FocusArrival::Returned);
+    // The window comes back to the front, and the focus arrives again where it was.
+    if (TControl* const focused = Focused())
+        focused->FocusArrived();
 }
 
 std::string FakeWindowDriver::FocusName()

@@ -31,8 +31,6 @@ public:
 private:
     [[nodiscard]] TControl& Named(const std::string& name);
     [[nodiscard]] TControl* Focused() const;
-    // A mouse press's focus move: false when the control holding the focus refused.
-    bool MoveFocusTo(TControl& control);
     // Text brought in at the end of the focused edit box or memo, or into the D field.
     void Insert(const std::string& utf8Text, bool keyByKey);
 
