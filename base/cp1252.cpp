@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/cp1252.h"
 
+#include "base/utf8.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 namespace {
 
@@ -16,69 +17,6 @@ constexpr std::array<char32_t, 32> HighControlRange = {
 };
 constexpr unsigned char HighControlStart = 0x80;
 constexpr unsigned char HighControlEnd = 0x9F;
-constexpr char32_t LastUnicode = 0x10FFFF;
-
-void AppendUtf8(std::string& out, char32_t character)
-{
-    const auto unit = [](std::uint32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
-    const std::uint32_t c = character;
-    if (c < 0x80U) {
-        out += unit(c);
-    } else if (c < 0x800U) {
-        out += unit(0xC0U | (c >> 6U));
-        out += unit(0x80U | (c & 0x3FU));
-    } else if (c < 0x10000U) {
-        out += unit(0xE0U | (c >> 12U));
-        out += unit(0x80U | ((c >> 6U) & 0x3FU));
-        out += unit(0x80U | (c & 0x3FU));
-    } else {
-        out += unit(0xF0U | (c >> 18U));
-        out += unit(0x80U | ((c >> 12U) & 0x3FU));
-        out += unit(0x80U | ((c >> 6U) & 0x3FU));
-        out += unit(0x80U | (c & 0x3FU));
-    }
-}
-
-// Decodes the character starting at text[pos] and advances pos; nullopt for
-// malformed, overlong or surrogate sequences.
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80U)
-        return lead;
-
-    std::size_t continuationCount = 0;
-    std::uint32_t value = 0;
-    std::uint32_t smallest = 0;
-    if ((lead & 0xE0U) == 0xC0U) {
-        continuationCount = 1;
-        value = lead & 0x1FU;
-        smallest = 0x80U;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        continuationCount = 2;
-        value = lead & 0x0FU;
-        smallest = 0x800U;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        continuationCount = 3;
-        value = lead & 0x07U;
-        smallest = 0x10000U;
-    } else {
-        return std::nullopt;
-    }
-
-    for (std::size_t i = 0; i < continuationCount; ++i) {
-        if (pos == text.size())
-            return std::nullopt;
-        const auto next = static_cast<unsigned char>(text[pos++]);
-        if ((next & 0xC0U) != 0x80U)
-            return std::nullopt;
-        value = (value << 6U) | (next & 0x3FU);
-    }
-    const bool surrogate = value >= 0xD800U && value <= 0xDFFFU;
-    if (value < smallest || value > LastUnicode || surrogate)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -112,18 +50,17 @@ std::string Cp1252ToUtf8(std::string_view cp1252Text)
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8Text)
 {
+    const DecodedUtf8 decoded = DecodeUtf8(utf8Text);
     std::string out;
-    out.reserve(utf8Text.size());
-    std::size_t pos = 0;
-    while (pos < utf8Text.size()) {
-        const std::optional<char32_t> character = NextUtf8(utf8Text, pos);
-        if (!character)
-            return std::nullopt;
-        const std::optional<unsigned char> byte = UnicodeToCp1252(*character);
+    out.reserve(decoded.codePoints.size());
+    for (const char32_t codePoint : decoded.codePoints) {
+        const std::optional<unsigned char> byte = UnicodeToCp1252(codePoint);
         if (!byte)
             return std::nullopt;
         out += static_cast<char>(*byte);
     }
+    if (decoded.malformed)
+        return std::nullopt;
     return out;
 }
 
@@ -131,10 +68,8 @@ std::string HeldCp1252(std::string_view utf8Text)
 {
     std::string out;
     out.reserve(utf8Text.size());
-    std::size_t pos = 0;
-    while (pos < utf8Text.size()) {
-        const std::optional<char32_t> character = NextUtf8(utf8Text, pos);
-        if (const std::optional<unsigned char> byte = character ? UnicodeToCp1252(*character) : std::nullopt)
+    for (const char32_t codePoint : DecodeUtf8(utf8Text).codePoints) {
+        if (const std::optional<unsigned char> byte = UnicodeToCp1252(codePoint))
             out += static_cast<char>(*byte);
     }
     return out;

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToCp1252Test,
         Utf8Case{"LoneLatin1Byte", "T\xFCr", std::nullopt, "Tr"},
         Utf8Case{"Overlong", "\xC0\xAF", std::nullopt, ""},
         Utf8Case{"Truncated", "a\xE2\x82", std::nullopt, "a"},
+        Utf8Case{"TruncatedBeforeACharacter", "\xE2\x82" "b\xC3" "c", std::nullopt, "bc"},
         Utf8Case{"Surrogate", "\xED\xA0\x80", std::nullopt, ""},
         Utf8Case{"StrayContinuation", "\x80", std::nullopt, ""}),
     [](const testing::TestParamInfo<Utf8Case>& paramInfo) { return std::string(paramInfo.param.name); });
