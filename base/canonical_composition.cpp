@@ -53,29 +53,24 @@ void OrderMarks(std::u32string& text)
     }
 }
 
-// The composite of the pair that canonical composition makes, if any.
+[[nodiscard]] bool ByPair(const CanonicalDecomposition& a, const CanonicalDecomposition& b)
+{
+    return std::tie(a.first, a.second) < std::tie(b.first, b.second);
+}
+
+// The composite that canonical composition makes of the pair, if any.
 [[nodiscard]] std::optional<char32_t> PrimaryComposite(char32_t first, char32_t second)
 {
-    struct Pair {
-        char32_t first;
-        char32_t second;
-        char32_t composite;
-    };
-    static const std::vector<Pair> pairs = [] {
-        std::vector<Pair> sorted;
-        for (const CanonicalDecomposition& each : CanonicalDecompositions()) {
-            if (each.composedAgain) {
-                sorted.push_back({each.first, each.second, each.composite});
-            }
-        }
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const Pair& a, const Pair& b) { return std::tie(a.first, a.second) < std::tie(b.first, b.second); });
-        return sorted;
+    static const std::vector<CanonicalDecomposition> byPair = [] {
+        std::vector<CanonicalDecomposition> composedAgain;
+        const std::span<const CanonicalDecomposition> all = CanonicalDecompositions();
+        std::copy_if(all.begin(), all.end(), std::back_inserter(composedAgain),
+                     [](const CanonicalDecomposition& each) { return each.composedAgain; });
+        std::sort(composedAgain.begin(), composedAgain.end(), ByPair);
+        return composedAgain;
     }();
-    const auto found = std::lower_bound(pairs.begin(), pairs.end(), Pair{first, second, 0}, [](const Pair& a, const Pair& b) {
-        return std::tie(a.first, a.second) < std::tie(b.first, b.second);
-    });
-    if (found == pairs.end() || found->first != first || found->second != second) {
+    const auto found = std::lower_bound(byPair.begin(), byPair.end(), CanonicalDecomposition{0, first, second, true}, ByPair);
+    if (found == byPair.end() || found->first != first || found->second != second) {
         return std::nullopt;
     }
     return found->composite;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/memo_text.h"
 
-#include <array>
-
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
@@ -18,19 +16,6 @@ constexpr std::string_view CrLf = "\r\n";
     }
     return text.substr(position, CrLf.size()) == CrLf ? 2 : 1;
 }
-
-// The bytes no text control takes: the C0 controls but the tab and the line
-// breaks, DEL, and the five bytes Windows-1252 leaves unassigned.
-constexpr std::array<bool, 256> Refused = [] {
-    std::array<bool, 256> refused{};
-    for (std::size_t byte = 0; byte < 0x20; ++byte) {
-        refused[byte] = byte != '\t' && byte != '\n' && byte != '\r';
-    }
-    for (const std::size_t invisible : {0x7FU, 0x81U, 0x8DU, 0x8FU, 0x90U, 0x9DU}) {
-        refused[invisible] = true;
-    }
-    return refused;
-}();
 
 } // namespace
 
@@ -81,28 +66,9 @@ std::size_t CountedLength(std::string_view text)
     return length;
 }
 
-std::string AcceptedUserText(std::string_view input)
+std::string FittingText(std::string_view accepted, std::size_t keptLength, int maxLength)
 {
-    std::string accepted;
-    accepted.reserve(input.size());
-    for (std::size_t position = 0; position < input.size();) {
-        const std::size_t lineBreak = LineBreakAt(input, position);
-        if (lineBreak > 0) {
-            accepted += CrLf;
-            position += lineBreak;
-            continue;
-        }
-        const char character = input[position++];
-        if (!Refused[static_cast<unsigned char>(character)]) {
-            accepted += character;
-        }
-    }
-    return accepted;
-}
-
-std::string InsertedUserText(std::string_view input, std::size_t keptLength, int maxLength)
-{
-    std::string inserted = AcceptedUserText(input);
+    std::string inserted(accepted);
     if (maxLength <= 0) {
         return inserted;
     }
@@ -111,7 +77,7 @@ std::string InsertedUserText(std::string_view input, std::size_t keptLength, int
     if (room >= inserted.size()) {
         return inserted;
     }
-    // Every line break is "\r\n" by now, counted as its two bytes; one that
+    // Every line break is "\r\n", counted as its two bytes; one that
     // does not fit whole is left out whole.
     if (room > 0 && inserted[room - 1] == '\r') {
         --room;

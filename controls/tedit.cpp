@@ -3,6 +3,9 @@
 
 #include "controls/control_face.h"
 #include "controls/control_views.h"
+#include "controls/text_acceptance.h"
+
+#include <utility>
 
 TEdit::TEdit(TControl* parent)
     : TControl(parent, FocusKind::ByTabAndPress)
@@ -21,7 +24,14 @@ void TEdit::SetText(const std::string& cp1252Text)
     view_.ShowText(text_);
 }
 
-void TEdit::UserEdited(const std::string& cp1252Text)
+std::string TEdit::AcceptedUserText(std::string_view utf8Text)
 {
-    text_ = cp1252Text;
+    return Accepted(utf8Text, LineBreaks::LeftOut).text;
+}
+
+bool TEdit::UserEdited(std::string_view utf8Text)
+{
+    AcceptedText accepted = Accepted(utf8Text, LineBreaks::LeftOut);
+    text_ = std::move(accepted.text);
+    return accepted.whole;
 }

@@ -64,23 +64,31 @@ void TMemo::SetScrollBars(TScrollStyle scrollBars)
     view_.ShowScrollBars(scrollBars);
 }
 
-std::string TMemo::AcceptedInput(const std::string& cp1252Input, const std::string& replaced) const
+AcceptedInsertion TMemo::InsertedInput(std::string_view utf8Input, std::string_view utf8Replaced,
+                                        std::string_view utf8CharacterBefore) const
 {
-    const std::size_t kept = CountedLength(text_) - CountedLength(WithCrLfLineBreaks(replaced));
-    return InsertedUserText(cp1252Input, kept, maxLength_);
+    // A mark composes with the character before the cursor, not over a selection.
+    AcceptedInsertion insertion =
+        AcceptedInput(utf8Input, utf8Replaced.empty() ? utf8CharacterBefore : std::string_view(), LineBreaks::AsCrLf);
+    std::size_t replaced = CountedLength(Accepted(utf8Replaced, LineBreaks::AsCrLf).text);
+    if (insertion.replacesCharacterBefore) {
+        replaced += CountedLength(Accepted(utf8CharacterBefore, LineBreaks::AsCrLf).text);
+    }
+    insertion.text = FittingText(insertion.text, CountedLength(text_) - replaced, maxLength_);
+    insertion.replacesCharacterBefore = insertion.replacesCharacterBefore && !insertion.text.empty();
+    return insertion;
 }
 
-bool TMemo::UserEdited(const std::string& cp1252Text)
+bool TMemo::UserEdited(std::string_view utf8Text)
 {
-    std::string text = AcceptedUserText(cp1252Text);
-    const bool takenWhole = text == WithCrLfLineBreaks(cp1252Text);
-    const std::size_t length = CountedLength(text);
+    AcceptedText accepted = Accepted(utf8Text, LineBreaks::AsCrLf);
+    const std::size_t length = CountedLength(accepted.text);
     if (maxLength_ > 0 && length > static_cast<std::size_t>(maxLength_) && length > CountedLength(text_)) {
         return false;
     }
-    if (text != text_) {
-        text_ = std::move(text);
+    if (accepted.text != text_) {
+        text_ = std::move(accepted.text);
         EventDispatch::Instance().Dispatch(this, OnChange);
     }
-    return takenWhole;
+    return accepted.whole;
 }

@@ -4,8 +4,10 @@
 #include "controls/control_views.h"
 #include "controls/deferred_view_update.h"
 #include "controls/tcontrol.h"
+#include "controls/text_acceptance.h"
 
 #include <string>
+#include <string_view>
 
 // A multi-line text box. Its text holds each line break as "\r\n"; only
 // characters Windows-1252 can hold enter it, and of the control characters
@@ -31,14 +33,16 @@ public:
 
     void SetScrollBars(TScrollStyle scrollBars);
 
-    // What of the user's input the memo takes, replacing `replaced` of its
-    // text: the accepted characters, as far as the limit allows.
-    [[nodiscard]] std::string AcceptedInput(const std::string& cp1252Input, const std::string& replaced) const;
-    // The face reports the text after each change the user made; OnChange
-    // runs through the dispatch when it differs. What the memo does not take
-    // is left out: characters the user cannot bring in, and a change that
+    // What the memo takes of the user's input (all three UTF-8, as the view
+    // shows them) in place of the selection `replaced`, with characterBefore
+    // before the cursor: what AcceptedInput takes, as far as the limit allows.
+    [[nodiscard]] AcceptedInsertion InsertedInput(std::string_view utf8Input, std::string_view utf8Replaced,
+                                                  std::string_view utf8CharacterBefore) const;
+    // The face reports the view's text (UTF-8) after each change the user
+    // made; OnChange runs through the dispatch when it differs. What the memo
+    // does not take is left out: what Accepted leaves out, and a change that
     // would pass the limit. Returns false when the face must show Text() again.
-    [[nodiscard]] bool UserEdited(const std::string& cp1252Text);
+    [[nodiscard]] bool UserEdited(std::string_view utf8Text);
 
     TNotifyEvent OnChange;
 

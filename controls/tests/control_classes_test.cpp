@@ -201,10 +201,18 @@ TEST_F(ControlsFixture, MemoAcceptsWhatFitsBesideTheKeptText)
 {
     memo_->SetMaxLength(6);
     memo_->SetText("ab\r\ncd");
-    EXPECT_EQ(memo_->AcceptedInput("xyz", ""), "");
-    EXPECT_EQ(memo_->AcceptedInput("xyz", "cd"), "xy");
-    // A replaced line break frees two.
-    EXPECT_EQ(memo_->AcceptedInput("x\ty", "\r\n"), "x\t");
+    EXPECT_EQ(memo_->InsertedInput("xyz", "", "d").text, "");
+    EXPECT_EQ(memo_->InsertedInput("xyz", "cd", "").text, "xy");
+    // A replaced line break frees two, in any of its forms.
+    EXPECT_EQ(memo_->InsertedInput("x\ty", "\n", "").text, "x\t");
+    EXPECT_EQ(memo_->InsertedInput("x\ty", "\u2029", "").text, "x\t");
+    // A mark composing with the character before takes that character's place, also at the limit.
+    memo_->SetText("ab\r\ncu");
+    const AcceptedInsertion composed = memo_->InsertedInput("\u0308", "", "u");
+    EXPECT_EQ(composed.text, "\xFC");
+    EXPECT_TRUE(composed.replacesCharacterBefore);
+    // Over a selection the mark does not reach the character before it.
+    EXPECT_EQ(memo_->InsertedInput("\u0308", "u", "c").text, "");
 }
 
 struct SpokenLabel {

@@ -49,52 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldCase{"HighBytesStay", "\x80\xFC\r\xE4", "\x80\xFC\r\n\xE4", "\x80\xFC\n\xE4"}),
     RowName<HeldCase>);
 
-struct AcceptedCase {
-    const char* name;
-    std::string input;
-    std::string accepted;
-};
-
-class AcceptedUserTextTest : public testing::TestWithParam<AcceptedCase> {};
-
-TEST_P(AcceptedUserTextTest, KeepsPrintableTabAndLineBreaks)
-{
-    EXPECT_EQ(AcceptedUserText(GetParam().input), GetParam().accepted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, AcceptedUserTextTest,
-    testing::Values(AcceptedCase{"Printable", "Grüße, 5 \x80!", "Grüße, 5 \x80!"},
-                    AcceptedCase{"TabStays", "a\tb", "a\tb"},
-                    AcceptedCase{"EveryLineBreakAsCrLf", "a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd"},
-                    AcceptedCase{"C0ControlsDropped", std::string("a\0b\x01\x07\x08\x0B\x0C\x1B\x1F" "c", 11), "abc"},
-                    AcceptedCase{"DeleteDropped", "a\x7F" "b", "ab"},
-                    AcceptedCase{"UnassignedBytesDropped", "a\x81\x8D\x8F\x90\x9D" "b", "ab"},
-                    AcceptedCase{"PrintableHighControlRangeStays", "\x80\x82\x8A\x8C\x8E\x91\x9C\x9E\x9F",
-                                 "\x80\x82\x8A\x8C\x8E\x91\x9C\x9E\x9F"},
-                    AcceptedCase{"NoBreakSpaceAndSoftHyphenStay", "a\xA0\xAD" "b", "a\xA0\xAD" "b"},
-                    AcceptedCase{"ControlBetweenCrAndLfSplitsTheBreak", "a\r\x01\nb", "a\r\n\r\nb"}),
-    RowName<AcceptedCase>);
-
 struct InsertCase {
     const char* name;
+    // Accepted input, each line break as "\r\n".
     std::string input;
     std::size_t kept;
     int maxLength;
     std::string inserted;
 };
 
-class InsertedUserTextTest : public testing::TestWithParam<InsertCase> {};
+class FittingTextTest : public testing::TestWithParam<InsertCase> {};
 
-TEST_P(InsertedUserTextTest, AsMuchAsFitsBesideTheKeptText)
+TEST_P(FittingTextTest, AsMuchAsFitsBesideTheKeptText)
 {
-    EXPECT_EQ(InsertedUserText(GetParam().input, GetParam().kept, GetParam().maxLength), GetParam().inserted);
+    EXPECT_EQ(FittingText(GetParam().input, GetParam().kept, GetParam().maxLength), GetParam().inserted);
 }
 
 const std::string FiveHundred(500, 'z');
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, InsertedUserTextTest,
+    Inputs, FittingTextTest,
     testing::Values(InsertCase{"NoLimit", FiveHundred, 1000, 0, FiveHundred},
                     InsertCase{"NegativeIsNoLimit", "abc", 10, -1, "abc"},
                     InsertCase{"FitsWhole", "abc", 397, 400, "abc"},
@@ -102,12 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                     InsertCase{"PasteIntoEmptyTakesTheFirst400", FiveHundred, 0, 400, std::string(400, 'z')},
                     InsertCase{"FullTakesNothing", "a", 400, 400, ""},
                     InsertCase{"OverFullTakesNothing", "a", 401, 400, ""},
-                    InsertCase{"BreakNeedsRoomForTwo", "\n", 399, 400, ""},
-                    InsertCase{"BreakFillsTheLastTwo", "\n", 398, 400, "\r\n"},
-                    InsertCase{"BreakThatDoesNotFitIsLeftOutWhole", "ab\ncd", 397, 400, "ab"},
-                    InsertCase{"CharactersBeforeTheBreakFill", "abc\nd", 396, 400, "abc"},
-                    InsertCase{"DroppedCharactersTakeNoRoom", "\x01\x02" "ab", 398, 400, "ab"},
-                    InsertCase{"TwoBreaksLeave396", std::string("a\nb\n") + std::string(400, 'y'), 0, 400,
+                    InsertCase{"BreakNeedsRoomForTwo", "\r\n", 399, 400, ""},
+                    InsertCase{"BreakFillsTheLastTwo", "\r\n", 398, 400, "\r\n"},
+                    InsertCase{"BreakThatDoesNotFitIsLeftOutWhole", "ab\r\ncd", 397, 400, "ab"},
+                    InsertCase{"CharactersBeforeTheBreakFill", "abc\r\nd", 396, 400, "abc"},
+                    InsertCase{"TwoBreaksLeave396", std::string("a\r\nb\r\n") + std::string(400, 'y'), 0, 400,
                                "a\r\nb\r\n" + std::string(394, 'y')}),
     RowName<InsertCase>);
 

@@ -3,7 +3,7 @@
 
 #include <QValidator>
 
-// Lets into a line edit only the input AcceptedInput takes.
+// Lets into a line edit only what an edit box takes of the input (TEdit::AcceptedUserText).
 class Cp1252Validator : public QValidator {
     Q_OBJECT
 

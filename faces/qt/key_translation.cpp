@@ -2,7 +2,8 @@
 #include "faces/qt/key_translation.h"
 
 #include "controls/tform.h"
-#include "faces/qt/cp1252_text.h"
+#include "controls/text_acceptance.h"
+#include "base/cp1252.h"
 #include "faces/qt/typed_text.h"
 
 #include <QApplication>
@@ -48,8 +49,8 @@ Key KeyOf(int qtKey)
 char CharacterOf(int qtKey, const QString& text)
 {
     const QString character = text.size() == 1 && text.front().isPrint() ? text : QString(QChar(qtKey)).toLower();
-    const std::string cp1252 = QStringToCp1252(character);
-    return cp1252.size() == 1 ? cp1252.front() : '\0';
+    const std::optional<std::string> cp1252 = Utf8ToCp1252(character.toStdString());
+    return cp1252 && cp1252->size() == 1 ? cp1252->front() : '\0';
 }
 
 KeyStroke StrokeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -66,11 +67,10 @@ KeyStroke StrokeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& te
     return stroke;
 }
 
-EditCommand Command(EditAction action, std::string text = {})
+EditCommand Command(EditAction action)
 {
     EditCommand command;
     command.action = action;
-    command.text = std::move(text);
     return command;
 }
 
@@ -101,15 +101,15 @@ std::optional<EditCommand> EditCommandOf(const QKeyEvent& event)
         return Command(EditAction::SelectAll);
     }
     if (const QString typed = TypedText(event); !typed.isEmpty()) {
-        return Command(EditAction::Type, QStringToCp1252(typed));
+        return TextCommand(EditAction::Type, typed.toStdString());
     }
     return std::nullopt;
 }
 
 EditCommand PasteCommand(QClipboard::Mode mode)
 {
-    return Command(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
-                   QStringToCp1252(QApplication::clipboard()->text(mode)));
+    return TextCommand(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
+                       QApplication::clipboard()->text(mode).toStdString());
 }
 
 void PassAccelerator(TControl& control, QKeyCombination key)

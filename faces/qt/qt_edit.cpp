@@ -10,7 +10,11 @@ QtEdit::QtEdit(TEdit& edit, QWidget* parent)
 {
     setValidator(new Cp1252Validator(this));
     connect(this, &QLineEdit::textEdited, this,
-            [&edit](const QString& text) { edit.UserEdited(QStringToCp1252(text)); });
+            [this, &edit](const QString& text) {
+                if (!edit.UserEdited(text.toStdString())) {
+                    ShowText(edit.Text());
+                }
+            });
 }
 
 void QtEdit::ShowText(const std::string& text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/qt_memo.h"
 
+#include "controls/memo_text.h"
 #include "controls/tmemo.h"
 #include "faces/qt/cp1252_text.h"
 #include "faces/qt/typed_text.h"
@@ -18,7 +19,7 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!memo_.UserEdited(QtLinesToCp1252(document()->toRawText()))) {
+        if (!memo_.UserEdited(document()->toRawText().toStdString())) {
             ShowText(memo_.Text());
         }
     });
@@ -27,7 +28,7 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent)
 void QtMemo::ShowText(const std::string& text)
 {
     const QSignalBlocker blocker(this);
-    setPlainText(Cp1252LinesToQString(text));
+    setPlainText(Cp1252ToQString(WithLfLineBreaks(text)));
 }
 
 void QtMemo::ShowWordWrap(bool wordWrap)
@@ -84,17 +85,18 @@ void QtMemo::insertFromMimeData(const QMimeData* source)
 void QtMemo::InsertUserText(const QString& input)
 {
     QTextCursor cursor = textCursor();
-    QString composed = input;
-    if (!cursor.hasSelection() && cursor.position() > 0 && !input.isEmpty() && input.front().isMark()) {
-        // A combining mark composes with the character before it.
-        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-        composed.prepend(cursor.selectedText());
-    }
-    const std::string inserted = memo_.AcceptedInput(Cp1252Input(composed), QtLinesToCp1252(cursor.selectedText()));
-    if (inserted.empty()) {
+    QTextCursor before(document());
+    before.setPosition(cursor.selectionStart());
+    before.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    const AcceptedInsertion inserted = memo_.InsertedInput(input.toStdString(), cursor.selectedText().toStdString(),
+                                                           before.selectedText().toStdString());
+    if (inserted.text.empty()) {
         return;
     }
-    cursor.insertText(Cp1252LinesToQString(inserted));
+    if (inserted.replacesCharacterBefore) {
+        cursor = before;
+    }
+    cursor.insertText(Cp1252ToQString(WithLfLineBreaks(inserted.text)));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

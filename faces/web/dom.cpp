@@ -83,12 +83,6 @@ std::string CarriedFamily(const FontSpec& font)
     return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
 }
 
-// Composed, so that "u" and a combining diaeresis become one "ü".
-std::string ComposedUtf8(const val& text)
-{
-    return text.call<val>("normalize", std::string("NFC")).as<std::string>();
-}
-
 } // namespace
 
 val Create(const char* tag, const val& parent)
@@ -103,16 +97,6 @@ val Create(const char* tag, const val& parent)
 val Text(const std::string& cp1252Text)
 {
     return val(Cp1252ToUtf8(cp1252Text));
-}
-
-std::string Cp1252(const val& text)
-{
-    return HeldCp1252(ComposedUtf8(text));
-}
-
-bool HeldWhole(const val& text)
-{
-    return Utf8ToCp1252(ComposedUtf8(text)).has_value();
 }
 
 val InsertedText(const val& inputEvent)

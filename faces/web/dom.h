@@ -16,11 +16,10 @@ namespace dom {
 // A new element of the tag, appended to parent (none: left out of the page).
 [[nodiscard]] emscripten::val Create(const char* tag, const emscripten::val& parent);
 
-// Text between C++ (Windows-1252) and the page (UTF-16 through UTF-8).
+// A text of the controls (Windows-1252) as the page shows it. The page hands
+// the controls the user's text as UTF-8 (val::as<std::string>), and they
+// decide what they take of it.
 [[nodiscard]] emscripten::val Text(const std::string& cp1252Text);
-[[nodiscard]] std::string Cp1252(const emscripten::val& text);
-// Whether Windows-1252 holds every character of the page's text.
-[[nodiscard]] bool HeldWhole(const emscripten::val& text);
 // The text an input event inserts: its data, or the text it drops or pastes;
 // empty when it carries none.
 [[nodiscard]] emscripten::val InsertedText(const emscripten::val& inputEvent);

@@ -2,8 +2,11 @@
 #include "faces/web/key_translation.h"
 
 #include "faces/web/dom.h"
+#include "controls/text_acceptance.h"
+#include "base/cp1252.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,9 +64,9 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     const val key = keyEvent["key"];
     if (const std::optional<Key> named = Find(NamedKeys, key.as<std::string>())) {
         stroke.key = *named;
-    } else if (const std::string character = dom::Cp1252(key); character.size() == 1 && dom::HeldWhole(key)) {
+    } else if (const std::optional<std::string> character = Utf8ToCp1252(key.as<std::string>()); character && character->size() == 1) {
         stroke.key = Key::Character;
-        stroke.character = character.front();
+        stroke.character = character->front();
     }
     return stroke;
 }
@@ -73,13 +76,10 @@ std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelecti
     const std::string inputType = inputEvent["inputType"].as<std::string>();
     EditCommand command;
     if (inputType.starts_with("insert")) {
-        const val text = dom::InsertedText(inputEvent);
-        command.action = inputType != "insertFromPaste" ? EditAction::Type
-                         : fromSelection                ? EditAction::PasteSelection
-                                                        : EditAction::Paste;
-        command.text = dom::Cp1252(text);
-        command.textLacksCharacters = !dom::HeldWhole(text);
-        return command;
+        const EditAction action = inputType != "insertFromPaste" ? EditAction::Type
+                                  : fromSelection                ? EditAction::PasteSelection
+                                                                 : EditAction::Paste;
+        return TextCommand(action, dom::InsertedText(inputEvent).as<std::string>());
     }
     if (!inputType.starts_with("delete")) {
         return std::nullopt;

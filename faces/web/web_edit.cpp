@@ -43,13 +43,16 @@ void WebEdit::ShowContentAgain()
 
 void WebEdit::TakeUserText()
 {
-    // What Windows-1252 cannot hold leaves the field at once.
-    const std::string text = dom::Cp1252(element_["value"]);
-    const val shown = dom::Text(text);
-    if (!element_["value"].strictlyEquals(shown)) {
-        element_.set("value", shown);
+    // What the box does not take leaves the field at once; the cursor stays
+    // behind what the box took of the text before it.
+    const val value = element_["value"];
+    if (edit_.UserEdited(value.as<std::string>())) {
+        return;
     }
-    edit_.UserEdited(text);
+    const val beforeCursor = value.call<val>("substring", 0, element_["selectionStart"]);
+    const auto cursor = static_cast<int>(TEdit::AcceptedUserText(beforeCursor.as<std::string>()).size());
+    element_.set("value", dom::Text(edit_.Text()));
+    element_.call<void>("setSelectionRange", cursor, cursor);
 }
 
 void WebEdit::ShowEnabledState(bool enabled)

@@ -6,8 +6,8 @@
 
 class TEdit;
 
-// The view of a TEdit: a text field that keeps what Windows-1252 can hold,
-// of a composition once it ended.
+// The view of a TEdit: a text field that keeps what the edit box takes, of
+// a composition once it ended.
 class WebEdit : public WebView<EditView>, private ComposedField {
 public:
     WebEdit(TEdit& edit, const emscripten::val& parent);
@@ -23,7 +23,7 @@ private:
     // late input are taken as any change.
     void TakeComposition() override;
     void ShowContentAgain() override;
-    // Hands the field's text to the edit, keeping what Windows-1252 holds.
+    // Hands the field's text to the edit and shows what it took.
     void TakeUserText();
 
     TEdit& edit_;

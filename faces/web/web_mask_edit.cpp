@@ -3,6 +3,7 @@
 
 #include "faces/web/dom.h"
 #include "faces/web/key_translation.h"
+#include "controls/text_acceptance.h"
 #include "controls/tmaskedit.h"
 
 #include <utility>
@@ -107,10 +108,7 @@ void WebMaskEdit::HandleKey(const val& event)
 
 void WebMaskEdit::Type(const val& text)
 {
-    EditCommand command;
-    command.text = dom::Cp1252(text);
-    command.textLacksCharacters = !dom::HeldWhole(text);
-    maskEdit_.Perform(command);
+    maskEdit_.Perform(TextCommand(EditAction::Type, text.as<std::string>()));
 }
 
 void WebMaskEdit::TakeComposition()

@@ -5,6 +5,8 @@
 #include "controls/memo_text.h"
 #include "controls/tmemo.h"
 
+#include <algorithm>
+
 using emscripten::val;
 
 namespace {
@@ -76,21 +78,26 @@ void WebMemo::ShowEnabledState(bool enabled)
 
 void WebMemo::InsertUserText(const val& input)
 {
-    const int start = element_["selectionStart"].as<int>();
+    const val value = element_["value"];
+    int start = element_["selectionStart"].as<int>();
     const int end = element_["selectionEnd"].as<int>();
-    const val replaced = element_["value"].call<val>("substring", start, end);
-    const std::string inserted = memo_.AcceptedInput(dom::Cp1252(input), dom::Cp1252(replaced));
-    if (inserted.empty()) {
+    const AcceptedInsertion inserted = memo_.InsertedInput(
+        input.as<std::string>(), value.call<std::string>("substring", start, end),
+        value.call<std::string>("substring", std::max(start - 1, 0), start));
+    if (inserted.text.empty()) {
         return;
     }
-    element_.call<void>("setRangeText", TextAreaLines(inserted), start, end, std::string("end"));
+    if (inserted.replacesCharacterBefore) {
+        --start;
+    }
+    element_.call<void>("setRangeText", TextAreaLines(inserted.text), start, end, std::string("end"));
     TakeUserText();
 }
 
 void WebMemo::TakeUserText()
 {
     // What the memo does not take leaves the text area again, the cursor at the end.
-    if (!memo_.UserEdited(dom::Cp1252(element_["value"]))) {
+    if (!memo_.UserEdited(element_["value"].as<std::string>())) {
         ShowText(memo_.Text());
     } else {
         ShowContentAgain();

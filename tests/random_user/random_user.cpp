@@ -74,7 +74,7 @@ const std::array<KeyPress, 37> Keys{{
     {Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"},
 }};
 
-const std::array<QString, 4> LineBreaks{QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+const std::array<QString, 4> LineBreakForms{QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
                                         QString(QChar::LineSeparator)};
 
 [[nodiscard]] QString Printable(const QString& text)
@@ -313,7 +313,7 @@ QString RandomUser::RandomText(int length)
 {
     QString text;
     for (int i = 0; i < length; ++i)
-        text += Chance(8) ? LineBreaks[static_cast<std::size_t>(Below(static_cast<int>(LineBreaks.size())))]
+        text += Chance(8) ? LineBreakForms[static_cast<std::size_t>(Below(static_cast<int>(LineBreakForms.size())))]
                           : RandomCharacter();
     return text;
 }

@@ -6,7 +6,7 @@
 
 #include "alphabet/decimal_alphabet.h"
 #include "demo/tests/window_under_test.h"
-#include "faces/qt/cp1252_text.h"
+#include "base/cp1252.h"
 #include "controls/tbutton.h"
 #include "faces/qt/tests/widget_test_main.h"
 #include "controls/tlabel.h"
@@ -109,7 +109,7 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
 
     WindowUnderTest w;
     TForm1& f = w.Form();
-    const std::string message = QStringToCp1252(Message);
+    const std::string message = Utf8ToCp1252(Message.toStdString()).value();
     std::vector<std::int64_t> cipher(message.size());
     std::transform(message.begin(), message.end(), cipher.begin(),
                    [](char symbol) { return PowerModulo(*EncodeSymbol(symbol), E, N); });

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/edit_command.h"
+
+#include <string>
+#include <string_view>
+
+// What a text control takes of the user's input, which a face hands over as
+// UTF-8: the input composed first (Normalization Form C, so that "u" and a
+// combining diaeresis become one "ü"), then in Windows-1252 without what the
+// code page cannot hold. Of the control characters only the tab stays; the
+// other C0 controls, DEL and the C1 controls are left out. A line break is
+// "\r\n", a lone "\r" or "\n", or the line or paragraph separator (U+2028,
+// U+2029); a memo holds each as "\r\n", a one-line edit box leaves it out, as
+// a text field does with an address pasted across lines.
+enum class LineBreaks { AsCrLf, LeftOut };
+
+// whole: nothing of the input was left out or composed, the form of a line
+// break held as "\r\n" aside; else the face shows the control's text again.
+struct AcceptedText {
+    std::string text;
+    bool whole = true;
+};
+
+[[nodiscard]] AcceptedText Accepted(std::string_view utf8Input, LineBreaks lineBreaks);
+
+// Input typed or pasted at the cursor, where characterBefore (UTF-8, empty
+// for none or over a selection) stands before it. A combining mark at the
+// start of the input composes with that character where the two make one
+// character Windows-1252 holds; then text replaces characterBefore.
+struct AcceptedInsertion {
+    std::string text;
+    bool replacesCharacterBefore = false;
+};
+
+// A command with the user's text (UTF-8) for a field that checks each
+// character itself (the masked edit): what Windows-1252 holds of the text,
+// and whether it lacks characters.
+[[nodiscard]] EditCommand TextCommand(EditAction action, std::string_view utf8Text);
+
+[[nodiscard]] AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf8CharacterBefore,
+                                              LineBreaks lineBreaks);
