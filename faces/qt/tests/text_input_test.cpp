@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_main.h"
 
-#include "faces/qt/cp1252_text.h"
+#include "base/cp1252.h"
 #include "faces/qt/widget_of.h"
 #include "controls/tedit.h"
 #include "controls/tmemo.h"
@@ -22,7 +22,7 @@ constexpr int PlainTextLimit = 400;
 // The Windows-1252 bytes of a UTF-8 literal.
 [[nodiscard]] std::string Cp1252(const char* utf8)
 {
-    return QStringToCp1252(QString::fromUtf8(utf8));
+    return Utf8ToCp1252(utf8).value();
 }
 
 // Types the text key by key; "\n" is the Enter key.
@@ -109,34 +109,42 @@ void TextInputTest::memoWithoutLimitTakesEverything()
 void TextInputTest::keepsOnlyWindows1252_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("memoText");
+    QTest::addColumn<std::string>("editText");
 
-    QTest::newRow("euro sign is Windows-1252") << QStringLiteral("5 €") << Cp1252("5 €");
-    QTest::newRow("umlauts and sharp s") << QStringLiteral("Grüße") << Cp1252("Grüße");
-    QTest::newRow("l with stroke never enters") << QStringLiteral("łódź") << Cp1252("ód");
-    QTest::newRow("emoji never enters") << QStringLiteral("a\U0001F600b") << std::string("ab");
-    QTest::newRow("combining diaeresis composes") << QStringLiteral("u\u0308ber") << Cp1252("über");
+    const auto both = [](const char* name, const QString& input, const std::string& text) {
+        QTest::newRow(name) << input << text << text;
+    };
+    both("euro sign is Windows-1252", QStringLiteral("5 €"), Cp1252("5 €"));
+    both("umlauts and sharp s", QStringLiteral("Grüße"), Cp1252("Grüße"));
+    both("l with stroke never enters", QStringLiteral("łódź"), Cp1252("ód"));
+    both("emoji never enters", QStringLiteral("a\U0001F600b"), "ab");
+    both("combining diaeresis composes", QStringLiteral("u\u0308ber"), Cp1252("über"));
+    both("control characters never enter", QStringLiteral("a\u0007b\u001Bc\u0081d"), "abcd");
+    QTest::newRow("line and paragraph separators break lines in the memo only")
+        << QStringLiteral("a\u2028b\u2029c") << std::string("a\r\nb\r\nc") << std::string("abc");
 }
 
 void TextInputTest::keepsOnlyWindows1252()
 {
     QFETCH(QString, input);
-    QFETCH(std::string, text);
+    QFETCH(std::string, memoText);
+    QFETCH(std::string, editText);
 
     TMemo memo(nullptr);
     TEdit edit(nullptr);
     QApplication::clipboard()->setText(input);
     QTest::keySequence(WidgetOf(&memo), QKeySequence::Paste);
     QTest::keySequence(WidgetOf(&edit), QKeySequence::Paste);
-    QCOMPARE(memo.Text(), text);
-    QCOMPARE(edit.Text(), text);
+    QCOMPARE(memo.Text(), memoText);
+    QCOMPARE(edit.Text(), editText);
 
     memo.SetText("");
     edit.SetText("");
     Type(*WidgetOf(&memo), input);
     Type(*WidgetOf(&edit), input);
-    QCOMPARE(memo.Text(), text);
-    QCOMPARE(edit.Text(), text);
+    QCOMPARE(memo.Text(), memoText);
+    QCOMPARE(edit.Text(), editText);
 }
 
 void TextInputTest::memoTextJoinsLinesWithCrLf()
