@@ -12,6 +12,14 @@ async function openMemo(window_) {
   await clickControl(window_, 'memo_Klartext');
 }
 
+// The Extra page's first edit box, emptied and focused.
+async function openEditBox(window_) {
+  await window_.press('Alt+e');
+  await clickControl(window_, 'Edit1');
+  await window_.evaluate(() => document.activeElement.select());
+  await sendInput(window_, 'deleteContentBackward');
+}
+
 const selectInFocused = (window_, start, end) =>
   window_.evaluate(([from, to]) => document.activeElement.setSelectionRange(from, to), [start, end]);
 
@@ -55,6 +63,36 @@ inEachEngine({
     await openMemo(window_);
     await paste(window_, 'Gru\u0308\u00df \u4e2d \u20ac');
     expect(await shownValue(window_, 'memo_Klartext')).toBe('Grüß  €');
+  },
+
+  'a mark typed after its letter composes with it, in the memo and in an edit box': async window_ => {
+    await openMemo(window_);
+    await window_.type('Tu');
+    await sendInput(window_, 'insertText', { data: '\u0308' });
+    await window_.type('r');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('Tür');
+    expect(await shownText(window_, 'lblzaehler')).toBe('3');
+    await openEditBox(window_);
+    await window_.type('Tu');
+    await sendInput(window_, 'insertText', { data: '\u0308' });
+    await window_.type('r');
+    expect(await shownValue(window_, 'Edit1')).toBe('Tür');
+  },
+
+  'pasted line and paragraph separators break lines in the memo, an edit box leaves them out': async window_ => {
+    await openMemo(window_);
+    await paste(window_, 'a\u2028b\u2029c');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('a\nb\nc');
+    expect(await shownText(window_, 'lblzaehler')).toBe('7');
+    await openEditBox(window_);
+    await paste(window_, 'a\u2028b\u2029c\r\nd');
+    expect(await shownValue(window_, 'Edit1')).toBe('abcd');
+  },
+
+  'an edit box leaves out control characters': async window_ => {
+    await openEditBox(window_);
+    await paste(window_, 'a\u0007b\u001bc\u0081d\te');
+    expect(await shownValue(window_, 'Edit1')).toBe('abcd\te');
   },
 
   'an on-screen keyboard\'s insertions, autocorrections and deletions reach memo and field by their rules': async window_ => {
