@@ -12,6 +12,7 @@
 #include "controls/tedit.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
+#include "controls/text_acceptance.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/fake/fake_application.h"
@@ -43,7 +44,7 @@ bool Inside(const TControl* control, const TControl& container)
     return false;
 }
 
-// Each character of the UTF-8 text as Windows-1252 holds it; one it cannot hold is left out.
+// Each character of the UTF-8 text on its own, as keys type them.
 std::vector<std::string> Characters(const std::string& utf8Text)
 {
     std::vector<std::string> characters;
@@ -51,7 +52,7 @@ std::vector<std::string> Characters(const std::string& utf8Text)
         std::size_t length = 1;
         while (at + length < utf8Text.size() && (static_cast<unsigned char>(utf8Text[at + length]) & 0xC0) == 0x80)
             ++length;
-        characters.push_back(HeldCp1252(utf8Text.substr(at, length)));
+        characters.push_back(utf8Text.substr(at, length));
         at += length;
     }
     return characters;
@@ -105,15 +106,16 @@ void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::strin
 
 void FakeWindowDriver::Insert(const std::string& utf8Text, bool keyByKey)
 {
-    std::vector<std::string> pieces = keyByKey ? Characters(utf8Text) : std::vector<std::string>{HeldCp1252(utf8Text)};
+    const std::vector<std::string> pieces = keyByKey ? Characters(utf8Text) : std::vector<std::string>{utf8Text};
     TControl* const focused = Focused();
+    // Each piece comes in at the end of the text, as the core's rules take it.
     for (const std::string& piece : pieces) {
         if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused))
-            static_cast<void>(maskEdit->Perform({EditAction::Type, piece}));
+            static_cast<void>(maskEdit->Perform(TextCommand(EditAction::Type, piece)));
         else if (auto* const memo = dynamic_cast<TMemo*>(focused))
-            static_cast<void>(memo->UserEdited(memo->Text() + piece));
+            static_cast<void>(memo->UserEdited(Cp1252ToUtf8(memo->Text()) + piece));
         else if (auto* const edit = dynamic_cast<TEdit*>(focused))
-            edit->UserEdited(edit->Text() + piece);
+            static_cast<void>(edit->UserEdited(Cp1252ToUtf8(edit->Text()) + piece));
     }
 }
 
