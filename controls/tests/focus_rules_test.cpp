@@ -164,12 +164,12 @@ TEST_P(CanTakeFocusTest, ByKindStateAndPage)
 
 Setup Disable(const char* name)
 {
-    return [name](FocusWindow& window) { window.Named(name)->SetEnabled(false); };
+    return [name](const FocusWindow& window) { window.Named(name)->SetEnabled(false); };
 }
 
 Setup Hide(const char* name)
 {
-    return [name](FocusWindow& window) { window.Named(name)->SetVisible(false); };
+    return [name](const FocusWindow& window) { window.Named(name)->SetVisible(false); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,6 +394,7 @@ TEST_P(ArrivalTest, EscRestoresWhatTheFieldHeldWhenTheUserMovedIn)
 }
 
 // The toolkit's focus leaves the window's controls and comes back to the field.
+// cppcheck-suppress constParameterCallback ; every action of the table takes the window as it may change it
 void ComeBackToTheField(FocusWindow& window)
 {
     window.Named("field")->FocusArrived();
