@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page sets every text in a face it carries, with the desktop's
+// The page sets every text in a font it carries, with the desktop's
 // whole-pixel advances and line pitch, so that lines break as there.
 import { test, expect } from '@playwright/test';
 import { openWindow, sendText } from './window.mjs';
 import { playwrightWindow } from './engines/chromium.mjs';
 
-test('every text is set in a face the page carries, and every carried face is loaded', async ({ page }) => {
+test('every text is set in a font the page carries, and every carried font is loaded', async ({ page }) => {
   await openWindow(playwrightWindow(page));
   const fonts = await page.evaluate(() => {
     const bold = weight => weight === 'bold' || Number(weight) >= 600;
     const name = (family, weight) => `${family.split(',')[0].replaceAll('"', '')} ${bold(weight) ? 'bold' : 'normal'}`;
-    const carried = Array.from(document.fonts, face => ({ name: name(face.family, face.weight), status: face.status }));
+    const carried = Array.from(document.fonts, font => ({ name: name(font.family, font.weight), status: font.status }));
     const used = new Set(Array.from(document.querySelectorAll('.window *, dialog *'), element => {
       const style = getComputedStyle(element);
       return name(style.fontFamily, style.fontWeight);
     }));
     return {
-      notLoaded: carried.filter(face => face.status !== 'loaded'),
-      notCarried: [...used].filter(face => !carried.some(c => c.name === face)),
+      notLoaded: carried.filter(font => font.status !== 'loaded'),
+      notCarried: [...used].filter(font => !carried.some(c => c.name === font)),
     };
   });
   expect(fonts).toEqual({ notLoaded: [], notCarried: [] });
