@@ -8,6 +8,9 @@ export default defineConfig({
   // What a failed test leaves behind stays beside the page it tested.
   outputDir: 'build-web/test-results',
   timeout: 60000,
+  // WebKitWebDriver under Xvfb now and then drops its connection in the middle of a test
+  // (ECONNREFUSED); such a test runs once more and is reported as flaky. Failing twice fails.
+  retries: 1,
   workers: 1,
   reporter: 'list',
   use: {
