@@ -114,7 +114,7 @@ void TPageControl::BringToFront(int index, FocusRequest request)
     }
     view_.ShowPage(index);
     if (focusOnOldPage) {
-        if (TControl* const first = FirstInTabOrder(*Page(index))) {
+        if (const TControl* const first = FirstInTabOrder(*Page(index))) {
             first->View().TakeFocus();
         }
     }

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"OnlyThePageInFront", "receive", {}, true, {"pages", "field", "decrypt", "new", "pages"}},
         TabCase{"PastDisabledControls", "key", Disable("contact"), true, {"pages", "draw", "memo"}},
         TabCase{"PageWithoutATaker", "empty", {}, true, {"pages", "new", "pages"}},
-        TabCase{"OnFromTheFocusedControl", "key", [](FocusWindow& w) { w.Named("memo")->SetFocus(); }, true,
+        TabCase{"OnFromTheFocusedControl", "key", [](const FocusWindow& w) { w.Named("memo")->SetFocus(); }, true,
                 {"new", "pages", "draw"}}),
     [](const testing::TestParamInfo<TabCase>& row) { return std::string(row.param.name); });
 

@@ -193,7 +193,7 @@ PressOutcome FakeFace::Press(TControl* pressed)
 
 void FakeFace::Tab(TControl& window, bool forward)
 {
-    if (TControl* const target = TabTarget(window, forward)) {
+    if (const TControl* const target = TabTarget(window, forward)) {
         target->View().TakeFocus();
     }
 }

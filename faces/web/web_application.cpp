@@ -67,7 +67,7 @@ std::string PressFocusOn(const val& target)
 // Tab (forward) or Shift+Tab in the window, in the core's tab order.
 void MoveFocusByTab(bool forward)
 {
-    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
+    const TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
     if (target == nullptr) {
         return;
     }
