@@ -1,90 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmarks of the browser face in Debian's headless Chromium; no test, no
-// figure checked against a goal. Run from the top of the tree after
-// scripts/build-web.sh:
+// Benchmarks of the browser face in Chromium, Firefox ESR and WebKit, side by
+// side in one run; no test, no figure checked against a goal. Run from the
+// top of the tree after scripts/build-web.sh:
 //
-//     node bench/web/measure.mjs [--starts N] [--walks N]     (defaults: 20, 20)
+//     node bench/web/measure.mjs [--engines all|chromium,firefox,webkit] [--runs N] [--trace]
 //
-// Start: the page against a static page of its start state (the page's head
-// without scripts and its window's HTML), written to build-web/bench/, opened
-// alternately in fresh browser contexts. Steps: each step of a walk-through
-// at its heaviest (400 characters, D = 9999), timed inside the page from the
-// click to the end of the layout it causes, over walk-throughs with "&Neu"
-// between. Then a trace of one start and five walk-throughs shows where the
-// time goes. docs/performance.md ("The browser face") defines each figure.
+// Size: the page's bytes, plain and gzip -9. Start: the page against a static
+// page of its start state, each in a fresh window, alternately: the first
+// paint, and the first click handled. Steps: each step of a walk-through at
+// its heaviest (400 characters, D = 9999) against its floor, the DOM changes
+// it made replayed as plain JavaScript on a second page in the same state.
+// Everything is timed inside the page. N (default 20) starts of each page and
+// walk-throughs. The tables are Markdown, as docs/performance.md shows them,
+// and go to build-web/bench/figures.json as well, with every run. --trace
+// adds Chromium's trace of one start and five walk-throughs: where the time goes.
 import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchChromium, summary } from './page.mjs';
-import { measureStarts, writeStaticStartPage } from './start.mjs';
-import { traceStart, traceWalks } from './trace.mjs';
+import { installHarness } from './in_page.mjs';
+import { engines, loadAverage, pagePath, servePages, viewport } from './page.mjs';
+import { measureStarts, samePixels, writeStartPages } from './start.mjs';
+import { changeTable, sizeTable, startTable, stepTable } from './table.mjs';
+import { traceReport } from './trace.mjs';
 import { checkWalk, measureWalks } from './walk.mjs';
 
 const { values: options } = parseArgs({
-  options: { starts: { type: 'string', default: '20' }, walks: { type: 'string', default: '20' } },
+  options: { engines: { type: 'string', default: 'all' }, runs: { type: 'string', default: '20' },
+             trace: { type: 'boolean', default: false } },
 });
-const startRuns = Number(options.starts);
-const walkCount = Number(options.walks);
-const tracedWalks = 5;
+const chosen = options.engines === 'all' ? Object.keys(engines) : options.engines.split(',');
+const unknown = chosen.filter(name => !engines[name]);
+if (unknown.length > 0) throw new Error(`unknown engines: ${unknown} (known: ${Object.keys(engines)}, all)`);
+const runs = Number(options.runs);
+if (!(runs >= 1)) throw new Error('--runs takes a number of at least 1');
 
-function loadAverage() {
-  return execFileSync('uptime', { encoding: 'utf8' }).trim().replace(/^.*load average: /, '');
-}
-
-const format = (value, digits = 1) => (value === undefined ? '' : value.toFixed(digits));
-const row = cells => console.log(`| ${cells.join(' | ')} |`);
-
-const browser = await launchChromium();
+const packages = { chromium: 'chromium', firefox: 'firefox-esr', webkit: 'libwebkit2gtk-4.1-0' };
+const packageVersion = name =>
+  execFileSync('dpkg-query', ['-W', '-f', '${Version}', packages[name]], { encoding: 'utf8' }).trim();
 const commit = execFileSync('git', ['rev-parse', '--short', 'HEAD'], { encoding: 'utf8' }).trim();
-console.log(`Chromium ${browser.version()}, commit ${commit}, ${new Date().toISOString()}`);
-console.log(`load average before: ${loadAverage()}`);
 
-const staticPage = await writeStaticStartPage(browser);
-console.log(`\nStatic start page ${staticPage.path}: ${staticPage.bytes} bytes, ${staticPage.scripts} scripts, `
-            + `the same pixels as the page's start: ${staticPage.samePixels ? 'yes' : 'NO'}; `
-            + `${staticPage.texts} elements of the window with painted texts in either`);
+const pageFile = resolve('build-web', pagePath);
+const size = { bytes: readFileSync(pageFile).length,
+               gzipBytes: execFileSync('gzip', ['-9', '-c', pageFile], { maxBuffer: 1 << 26 }).length };
 
-const starts = await measureStarts(browser, staticPage.texts, startRuns);
-console.log(`\nStart, ms from navigation, ${startRuns} fresh contexts each, alternating (goal: ratio at most 1.5)\n`);
-row(['', 'median', 'middle half', 'range']);
-row(['---', '---:', '---:', '---:']);
-for (const [figure, title] of [['windowPainted', 'all texts of the window painted'], ['firstContentfulPaint', 'first contentful paint'],
-                               ['parsed', 'end of parsing (DOMContentLoaded)']]) {
-  for (const [side, name] of [['real', 'page'], ['static', 'static page']]) {
-    const s = summary(starts[side].map(run => run[figure]));
-    row([`${name}, ${title}`, format(s.median), `${format(s.q1)} to ${format(s.q3)}`, `${format(s.min)} to ${format(s.max)}`]);
+const log = line => process.stderr.write(`${line}\n`);
+const report = { commit, date: new Date().toISOString(), runs, loadBefore: loadAverage(), size, engines: {} };
+log(`commit ${commit}, ${runs} runs, load average before: ${report.loadBefore}`);
+const site = await servePages();
+
+for (const [index, name] of chosen.entries()) {
+  const { title, launch } = engines[name];
+  log(`${title} ${packageVersion(name)}`);
+  const engine = await launch();
+  try {
+    const clock = await engine.newWindow(viewport);
+    await clock.goto(site.url(pagePath));
+    await clock.evaluate(installHarness);
+    const clockStep = await clock.evaluate(() => window.bench.clockStep());
+    await clock.close();
+    const staticPage = index === 0 ? await writeStartPages(engine, site) : undefined;
+    if (staticPage) log(`static start page ${staticPage.path}: ${staticPage.bytes} bytes, ${staticPage.elements} elements, `
+                        + `${staticPage.texts} with a text`);
+    const pixels = await samePixels(engine, site);
+    log(`  the same pixels in the page's start and the static page: ${pixels ? 'yes' : 'NO'}`);
+    await checkWalk(engine, site);
+    log('  a walk-through with the key\'s own D brings the 400 characters back unchanged');
+    const starts = await measureStarts(engine, site, runs);
+    log(`  ${runs} starts of each page`);
+    const steps = await measureWalks(engine, site, runs);
+    log(`  ${runs} walk-throughs, each step beside its floor`);
+    report.engines[title] = { version: packageVersion(name), clockStep, samePixels: pixels, starts, steps };
+  } finally {
+    await engine.close();
   }
-  const r = summary(starts.real.map((run, index) => run[figure] / starts.static[index][figure]));
-  row([`ratio in each pair, ${title}`, format(r.median, 2), `${format(r.q1, 2)} to ${format(r.q3, 2)}`,
-       `${format(r.min, 2)} to ${format(r.max, 2)}`]);
 }
+report.loadAfter = loadAverage();
 
-await checkWalk(browser);
-console.log('\nA walk-through with the key\'s own D brings the 400 characters back unchanged.');
-const walks = await measureWalks(browser, walkCount);
-console.log(`\nSteps, ms from the click (or Ctrl+V) to the end of the layout; ${walkCount} walk-throughs after a first one (goal: 2 ms)\n`);
-row(['step (400 characters, D = 9999)', 'first walk', 'median', 'middle half', 'slowest', 'median within 2 ms',
-     'press before it, median', 'press and step, median']);
-row(['---', '---:', '---:', '---:', '---:', '---', '---:', '---:']);
-for (const [step, values] of Object.entries(walks.times)) {
-  const s = summary(values.map(time => time.step));
-  const pressed = values[0].press !== undefined;
-  const press = pressed ? format(summary(values.map(time => time.press)).median, 2) : '';
-  const both = pressed ? format(summary(values.map(time => time.press + time.step)).median, 2) : '';
-  row([step, format(walks.first[step]?.[0].step, 2), format(s.median, 2), `${format(s.q1, 2)} to ${format(s.q3, 2)}`,
-       format(s.max, 2), s.median <= 2 ? 'yes' : '**no**', press, both]);
-}
-
-const start = await traceStart(browser, staticPage.texts);
-console.log(`\nWhere the time goes, traced (tracing slows the page); steps: means of ${tracedWalks} walk-throughs\n`);
-console.log(`Start: ${format(start.beforeMain)} ms from navigation to the program's main, main ${format(start.main)} ms `
-            + `(style ${start.style.count} times, ${format(start.style.ms)} ms; layout ${start.layout.count} times, `
-            + `${format(start.layout.ms)} ms), first contentful paint at ${format(start.firstContentfulPaint)} ms; `
-            + `in main, sampled: ${start.leading}\n`);
-row(['step', 'traced ms', 'style: times, ms', 'layout: times, ms', 'the rest, ms', 'sampled, ms']);
-row(['---', '---:', '---:', '---:', '---:', '---']);
-for (const step of await traceWalks(browser, tracedWalks)) {
-  row([step.step, format(step.time, 2), `${format(step.style.count)}, ${format(step.style.ms, 2)}`,
-       `${format(step.layout.count)}, ${format(step.layout.ms, 2)}`, format(step.time - step.style.ms - step.layout.ms, 2), step.leading]);
-}
-console.log(`\nload average after: ${loadAverage()}`);
-await browser.close();
+const versions = Object.entries(report.engines).map(([title, figures]) =>
+  `${title} ${figures.version} (clock step ${figures.clockStep.toFixed(3)} ms)`).join(', ');
+const output = [
+  `Commit ${commit}, ${report.date.slice(0, 16).replace('T', ' ')} UTC, ${runs} runs; load average ${report.loadBefore} `
+  + `before, ${report.loadAfter} after; ${versions}. Median (10th–90th percentile); bold: the goal missed.`,
+  '', sizeTable(size), '', startTable(report.engines), '', stepTable(report.engines), '',
+  'What each step changes (the floor replays this):', '', changeTable(report.engines),
+];
+if (options.trace) output.push('', await traceReport(site));
+await site.close();
+console.log(output.join('\n'));
+mkdirSync(resolve('build-web/bench'), { recursive: true });
+writeFileSync(resolve('build-web/bench/figures.json'), `${JSON.stringify(report, null, 1)}\n`);

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Walk-throughs of the window at their heaviest, each step timed inside the
-// page and checked for its result.
-import { pageUrl, viewport } from './page.mjs';
+// Walk-throughs of the window at their heaviest on two pages in the same
+// state: on the first the program takes each step, timed inside the page; on
+// the second the DOM changes it made are replayed as plain JavaScript on the
+// same click, timed the same way (the step's floor), then put back, and the
+// program takes the step there too, so that both pages go on alike.
+import { clickControl, openWindow, paste } from '../../web-tests/window.mjs';
+import { installHarness } from './in_page.mjs';
+import { openSecondWindow, pagePath, toFront, viewport } from './page.mjs';
 
 // The program's alphabet in the order of its codes (alphabet/decimal_alphabet.cpp)
 // and "#", which it has no code for: 400 characters of it give 400 blocks with
@@ -10,165 +15,165 @@ import { pageUrl, viewport } from './page.mjs';
 const symbols = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,:;?&"-/$%=()!+ÄÖÜäöü#';
 export const fullText = symbols.repeat(Math.ceil(400 / symbols.length)).slice(0, 400);
 const heaviestD = '9999';
+// Both pages draw the same keys.
+const randomSeed = 20261217;
 
-// Inside the page: waits until a frame has been painted, then sends the
-// events a mouse click on the control brings, each to the control. The press
-// (pointer and mouse down, the focus the browser then gives the control,
-// pointer and mouse up) comes while the user still holds the button; the
-// step is the click, which comes on release. Each part is timed from its
-// first event to the end of the style and layout it caused, forced by
-// reading the layout. Marks "timed" bound the step in a trace.
-async function clickInPage(name) {
-  await new Promise(done => requestAnimationFrame(() => setTimeout(done, 0)));
-  const element = document.querySelector(`[data-name="${name}"]`);
-  const box = element.getBoundingClientRect();
-  const at = { bubbles: true, cancelable: true, composed: true, view: window, button: 0, detail: 1,
-               clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 };
-  const pointer = { ...at, pointerId: 1, pointerType: 'mouse', isPrimary: true };
-  const start = performance.now();
-  element.dispatchEvent(new PointerEvent('pointerdown', { ...pointer, buttons: 1 }));
-  if (element.dispatchEvent(new MouseEvent('mousedown', { ...at, buttons: 1 }))) element.focus();
-  element.dispatchEvent(new PointerEvent('pointerup', pointer));
-  element.dispatchEvent(new MouseEvent('mouseup', at));
-  document.body.getBoundingClientRect();
-  const pressed = performance.now();
-  performance.mark('timed');
-  const clicked = performance.now();
-  element.dispatchEvent(new MouseEvent('click', at));
-  document.body.getBoundingClientRect();
-  const end = performance.now();
-  performance.mark('timed');
-  return { press: pressed - start, step: end - clicked };
+// The actions of a walk-through in order, and what each must have shown. The
+// pages: 0 the key, 1 the sender, 2 the receiver. Only the clicks are timed.
+const walkActions = [
+  { step: 'key', name: 'btn_pqEn', done: s => /^\d+$/.test(s.d) },
+  { step: 'contact', name: 'btn_Kontakt', done: s => s.page === 1 && s.focused === 'memo_Klartext' },
+  { paste: true, done: (s, text) => s.memo === text && s.counter === '400' },
+  { step: 'encode', name: 'btn_Dezimalblock', done: s => /^\d{800}$/.test(s.chain) },
+  { step: 'split', name: 'btn_Teilen', done: s => s.blocks === 400 },
+  { step: 'encrypt', name: 'btn_Verschlusseln', done: s => s.cipher === 400 },
+  { step: 'send', name: 'btn_Senden', done: s => s.received === 400 && s.page === 2 },
+  { typeD: true, done: (s, text, d) => s.field.trim() === d },
+  { step: 'decrypt, D = 9999', name: 'btn_Entschlusseln', done: s => s.decrypted === 400 },
+  { step: 'decode', name: 'btn_Klartext', done: s => s.decoded.length === 400 },
+];
+const resetAction = { step: '"&Neu"', name: 'btnNeu',
+                      done: s => s.page === 0 && s.d === '' && s.memo === '' && s.chain === '' && s.decoded === '' };
+export const bareClick = 'bare click';
+export const stepNames = [bareClick, resetAction.step, ...walkActions.filter(action => action.step).map(action => action.step)];
+
+// The first place where two snapshots of the pages differ, with some context.
+function difference(expected, found) {
+  let at = 0;
+  while (at < expected.length && expected[at] === found[at]) ++at;
+  return `at ${at}: "${expected.slice(Math.max(0, at - 60), at + 60)}" against "${found.slice(Math.max(0, at - 60), at + 60)}"`;
 }
 
-// Inside the page: Ctrl+V into the focused control as the browser sends it,
-// the text on the clipboard event and on the input event, timed from the key
-// press to the end of the layout. It has no press before it.
-async function pasteInPage(text) {
-  await new Promise(done => requestAnimationFrame(() => setTimeout(done, 0)));
-  const element = document.activeElement;
-  const transfer = new DataTransfer();
-  transfer.setData('text/plain', text);
-  const key = { key: 'v', code: 'KeyV', ctrlKey: true, bubbles: true, cancelable: true, composed: true };
-  performance.mark('timed');
-  const start = performance.now();
-  element.dispatchEvent(new KeyboardEvent('keydown', key));
-  element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true, composed: true }));
-  element.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: transfer,
-                                                        bubbles: true, cancelable: true, composed: true }));
-  element.dispatchEvent(new KeyboardEvent('keyup', key));
-  document.body.getBoundingClientRect();
-  const end = performance.now();
-  performance.mark('timed');
-  return { step: end - start };
+function checkShown(action, shown, text, d) {
+  if (shown.failure || !action.done(shown, text, d))
+    throw new Error(`the step "${action.step ?? (action.paste ? 'paste' : 'enter D')}" did not show its result: `
+                    + JSON.stringify(shown).slice(0, 400));
 }
 
-// What the page shows, read after each step to check that it did its work.
-function shownInPage() {
-  const named = name => document.querySelector(`[data-name="${name}"]`);
-  const count = name => named(name).textContent.trim().split(/\s+/).filter(Boolean).length;
-  const tabs = Array.from(document.querySelectorAll('.tabs > button'));
+// How much a step changed: counts of attributes, texts, child lists and the
+// nodes they took and gave, characters given, field values, and a focus move.
+function sizeOf(changes) {
+  const inserts = changes.children.flatMap(([, , inserted]) => inserted);
   return {
-    failure: document.getElementById('failure').open,
-    page: tabs.findIndex(tab => tab.getAttribute('aria-selected') === 'true'),
-    focused: document.activeElement ? document.activeElement.dataset.name : undefined,
-    d: named('lblD').textContent.trim(),
-    memo: named('memo_Klartext').value,
-    counter: named('lblzaehler').textContent.trim(),
-    chain: named('lblCode').textContent.trim(),
-    blocks: count('lblBlock'),
-    cipher: count('lblCiffre'),
-    received: count('stx_Blocke'),
-    field: named('edtD2').value,
-    decrypted: count('lblDechiffre'),
-    decoded: named('mem_Klartext2').value,
+    attributes: changes.attributes.length, texts: changes.texts.length, lists: changes.children.length,
+    removed: changes.children.reduce((sum, [, removed]) => sum + removed.length, 0), inserted: inserts.length,
+    characters: inserts.reduce((sum, [, node]) => sum + (node.text ?? node.html ?? node.comment).length, 0)
+                + changes.texts.reduce((sum, [, data]) => sum + data.length, 0)
+                + changes.values.reduce((sum, [, value]) => sum + value.length, 0),
+    values: changes.values.length, focus: changes.focus !== false,
   };
 }
 
-// The steps of a walk-through in order: the action and what it must have
-// shown. The pages: 0 the key, 1 the sender, 2 the receiver.
-const walkSteps = [
-  { step: 'key', name: 'btn_pqEn', done: (s) => /^\d+$/.test(s.d) },
-  { step: 'contact', name: 'btn_Kontakt', done: (s) => s.page === 1 && s.focused === 'memo_Klartext' },
-  { step: 'paste 400 characters', paste: true, done: (s, text) => s.memo === text && s.counter === '400' },
-  { step: 'encode', name: 'btn_Dezimalblock', done: (s) => /^\d{800}$/.test(s.chain) },
-  { step: 'split', name: 'btn_Teilen', done: (s) => s.blocks === 400 },
-  { step: 'encrypt', name: 'btn_Verschlusseln', done: (s) => s.cipher === 400 },
-  { step: 'send', name: 'btn_Senden', done: (s) => s.received === 400 && s.page === 2 },
-  { step: 'enter D', typeD: true, done: (s, text, d) => s.field.trim() === d },
-  { step: 'decrypt', name: 'btn_Entschlusseln', done: (s) => s.decrypted === 400 },
-  { step: 'decode', name: 'btn_Klartext', done: (s) => s.decoded.length === 400 },
-];
-const resetStep = { step: '"&Neu" after a whole walk-through', name: 'btnNeu',
-                    done: (s) => s.page === 0 && s.d === '' && s.memo === '' && s.chain === '' && s.decoded === '' };
-
-// One action, checked; returns its times, or undefined for the untimed typing of D.
-async function perform(page, action, text, d) {
-  let time;
-  if (action.typeD) {
-    // Typed as a user types it, through the keyboard; not one of the timed steps.
-    await page.locator('[data-name="edtD2"]').click();
-    await page.keyboard.type(d);
-  } else if (action.paste) {
-    time = await page.evaluate(pasteInPage, text);
-  } else {
-    time = await page.evaluate(clickInPage, action.name);
-  }
-  const shown = await page.evaluate(shownInPage);
-  if (shown.failure || !action.done(shown, text, d))
-    throw new Error(`the step "${action.step}" did not show its result: ${JSON.stringify(shown).slice(0, 400)}`);
-  return time;
+// One timed step on both pages: the program's, then its floor; both pages
+// must show the same afterwards, the second page once by the replay and once
+// by the program.
+async function timedStep(pair, action, text, d) {
+  await toFront(pair.program);
+  const program = await pair.program.evaluate(name => window.bench.programStep(name), action.name);
+  checkShown(action, program.shown, text, d);
+  if (!pair.floor) return { program: program.time };
+  await toFront(pair.floor);
+  const floor = await pair.floor.evaluate(argument => window.bench.floorStep(argument), [action.name, program.changes]);
+  if (floor.replayed !== program.snapshot)
+    throw new Error(`the replay of "${action.step}" shows another page: ${difference(program.snapshot, floor.replayed)}`);
+  if (floor.followed !== program.snapshot)
+    throw new Error(`after "${action.step}" the floor's page does not follow: ${difference(program.snapshot, floor.followed)}`);
+  return { program: program.time, floor: floor.time, changes: sizeOf(JSON.parse(program.changes)) };
 }
 
-export async function openWalkPage(browser) {
-  const context = await browser.newContext({ viewport });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', error => errors.push(String(error)));
-  await page.goto(pageUrl);
-  await page.locator('[data-name="Form1"]').waitFor();
-  return { context, page, errors };
+// An untimed action on every page of the pair: the paste or D typed into its field.
+async function untimedAction(pair, action, text, d) {
+  for (const window_ of [pair.program, pair.floor].filter(Boolean)) {
+    await toFront(window_);
+    if (action.paste) {
+      await paste(window_, text);
+    } else {
+      await clickControl(window_, 'edtD2');
+      await window_.type(d);
+    }
+    checkShown(action, await window_.evaluate(() => window.bench.shown()), text, d);
+  }
+}
+
+async function openBench(window_, site) {
+  await openWindow(window_, site.url(pagePath));
+  await window_.evaluate(installHarness);
+}
+
+// The program's page and the floor's (none where `withFloor` is false), both
+// drawing the same random numbers.
+export async function openPair(engine, site, { withFloor = true } = {}) {
+  const program = await engine.newWindow(viewport);
+  const pair = withFloor ? await openSecondWindow(engine, program).then(({ first, second }) => ({ program: first, floor: second }))
+    : { program, floor: null };
+  for (const window_ of [pair.program, pair.floor].filter(Boolean)) {
+    await openBench(window_, site);
+    await window_.evaluate(seed => window.bench.seedRandom(seed), randomSeed);
+  }
+  return pair;
+}
+
+// The floor's window first: in WebKit, closing the program's ends the session of both.
+export async function closePair(pair) {
+  for (const window_ of [pair.floor, pair.program].filter(Boolean)) {
+    const errors = await window_.errors();
+    await window_.close();
+    if (errors.length > 0) throw new Error(`script errors: ${errors}`);
+  }
+}
+
+// One walk-through with the heaviest D, a bare click and "&Neu" first unless
+// the page is fresh; records each step's times under its name.
+export async function walkThrough(pair, text, times, { fresh }) {
+  if (!fresh) {
+    const bare = {};
+    for (const [side, window_] of Object.entries(pair).filter(([, window_]) => window_)) {
+      await toFront(window_);
+      bare[side] = await window_.evaluate(name => window.bench.bareClick(name), 'btnNeu');
+    }
+    (times[bareClick] ??= []).push(bare);
+  }
+  for (const action of fresh ? walkActions : [resetAction, ...walkActions]) {
+    if (action.step) (times[action.step] ??= []).push(await timedStep(pair, action, text, heaviestD));
+    else await untimedAction(pair, action, text, heaviestD);
+  }
 }
 
 // A walk-through with the key's own D must bring the text back unchanged.
-export async function checkWalk(browser) {
-  const { context, page, errors } = await openWalkPage(browser);
+export async function checkWalk(engine, site) {
+  const window_ = await engine.newWindow(viewport);
+  await openBench(window_, site);
   let d = '';
-  for (const action of walkSteps) {
-    await perform(page, action, fullText, d);
-    if (action.step === 'key') d = (await page.evaluate(shownInPage)).d;
+  for (const action of walkActions) {
+    if (action.paste) await paste(window_, fullText);
+    else if (action.typeD) await clickControl(window_, 'edtD2').then(() => window_.type(d));
+    else await window_.evaluate(name => window.bench.programStep(name), action.name);
+    const shown = await window_.evaluate(() => window.bench.shown());
+    checkShown(action, shown, fullText, d);
+    if (action.step === 'key') d = shown.d;
   }
-  const decoded = (await page.evaluate(shownInPage)).decoded;
-  await context.close();
+  const { decoded } = await window_.evaluate(() => window.bench.shown());
+  const errors = await window_.errors();
+  await window_.close();
   if (decoded !== fullText || errors.length > 0)
     throw new Error(`the walk-through with D = ${d} does not bring the text back: ${decoded.slice(0, 80)} ${errors}`);
 }
 
-// One walk-through with the heaviest D, "&Neu" first unless the page is
-// fresh; records each timed action's time under its step.
-export async function walkThrough(page, text, times, { fresh }) {
-  const actions = fresh ? walkSteps : [resetStep, ...walkSteps];
-  for (const action of actions) {
-    const time = await perform(page, action, text, heaviestD);
-    if (time !== undefined) (times[action.step] ??= []).push(time);
-  }
-}
-
-// The first walk-through on a fresh page, then walkCount more, each after
-// "&Neu" and with the text moved on by one character, as a user's next text
-// differs: no list comes back as the one before.
-export async function measureWalks(browser, walkCount) {
-  const { context, page, errors } = await openWalkPage(browser);
-  const first = {};
+// A first walk-through on fresh pages (not counted: the code is not yet
+// optimised), then `walkCount` more, each after "&Neu" and with the text
+// moved on by one character, as a user's next text differs.
+export async function measureWalks(engine, site, walkCount) {
+  const pair = await openPair(engine, site);
   const times = {};
   let text = fullText;
-  await walkThrough(page, text, first, { fresh: true });
-  for (let walk = 0; walk < walkCount; ++walk) {
-    text = text.slice(1) + text[0];
-    await walkThrough(page, text, times, { fresh: false });
+  try {
+    await walkThrough(pair, text, {}, { fresh: true });
+    for (let walk = 0; walk < walkCount; ++walk) {
+      text = text.slice(1) + text[0];
+      await walkThrough(pair, text, times, { fresh: false });
+    }
+  } finally {
+    await closePair(pair);
   }
-  await context.close();
-  if (errors.length > 0) throw new Error(`script errors: ${errors}`);
-  return { first, times };
+  return times;
 }
-
