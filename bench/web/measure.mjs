@@ -38,7 +38,7 @@ if (!(runs >= 1)) throw new Error('--runs takes a number of at least 1');
 const packages = { chromium: 'chromium', firefox: 'firefox-esr', webkit: 'libwebkit2gtk-4.1-0' };
 const packageVersion = name =>
   execFileSync('dpkg-query', ['-W', '-f', '${Version}', packages[name]], { encoding: 'utf8' }).trim();
-const commit = execFileSync('git', ['rev-parse', '--short', 'HEAD'], { encoding: 'utf8' }).trim();
+const commit = execFileSync('git', ['describe', '--always', '--dirty'], { encoding: 'utf8' }).trim();
 
 const pageFile = resolve('build-web', pagePath);
 const size = { bytes: readFileSync(pageFile).length,
@@ -49,7 +49,7 @@ const report = { commit, date: new Date().toISOString(), runs, loadBefore: loadA
 log(`commit ${commit}, ${runs} runs, load average before: ${report.loadBefore}`);
 const site = await servePages();
 
-for (const [index, name] of chosen.entries()) {
+for (const name of chosen) {
   const { title, launch } = engines[name];
   log(`${title} ${packageVersion(name)}`);
   const engine = await launch();
@@ -59,14 +59,14 @@ for (const [index, name] of chosen.entries()) {
     await clock.evaluate(installHarness);
     const clockStep = await clock.evaluate(() => window.bench.clockStep());
     await clock.close();
-    const staticPage = index === 0 ? await writeStartPages(engine, site) : undefined;
-    if (staticPage) log(`static start page ${staticPage.path}: ${staticPage.bytes} bytes, ${staticPage.elements} elements, `
-                        + `${staticPage.texts} with a text`);
-    const pixels = await samePixels(engine, site);
+    const staticPage = await writeStartPages(engine, site, name);
+    log(`  static start page ${staticPage.path}: ${staticPage.bytes} bytes, ${staticPage.elements} elements, `
+        + `${staticPage.texts} with a text`);
+    const pixels = await samePixels(engine, site, name);
     log(`  the same pixels in the page's start and the static page: ${pixels ? 'yes' : 'NO'}`);
     await checkWalk(engine, site);
     log('  a walk-through with the key\'s own D brings the 400 characters back unchanged');
-    const starts = await measureStarts(engine, site, runs);
+    const starts = await measureStarts(engine, site, name, runs);
     log(`  ${runs} starts of each page`);
     const steps = await measureWalks(engine, site, runs);
     log(`  ${runs} walk-throughs, each step beside its floor`);

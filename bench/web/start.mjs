@@ -9,9 +9,12 @@ import { openWindow } from '../../web-tests/window.mjs';
 import { installHarness, startProbe } from './in_page.mjs';
 import { pagePath, toFront, viewport, waitInPage } from './page.mjs';
 
-// Paths in build-web/, as the server gives them.
-const staticPath = 'bench/start-state.html';
-export const probedPaths = { page: 'bench/page-probed.html', static: 'bench/start-state-probed.html' };
+// Paths in build-web/, as the server gives them, for the engine of that name:
+// each engine writes its own static page, as the page places its composed
+// texts by the engine's measures of them.
+export const startPaths = name => ({ static: `bench/start-state-${name}.html`,
+                                     probedPage: `bench/page-probed-${name}.html`,
+                                     probedStatic: `bench/start-state-probed-${name}.html` });
 const inBuild = path => resolve('build-web', path);
 
 // Opens the page and waits until it is quiet: its fonts in, two frames and half a second more.
@@ -57,26 +60,27 @@ function withProbe(html, options) {
   return html.replace(marker, `${marker}\n<script>(${installHarness})();\n(${startProbe})(${JSON.stringify(options)});</script>`);
 }
 
-// Writes the static page from the page as `engine` shows it, and both
-// copies with the probe. Returns the counts the probe waits for.
-export async function writeStartPages(engine, site) {
+// Writes the static page from the page as `engine` (named `name`) shows it,
+// and both copies with the probe. Returns the counts the probe waits for.
+export async function writeStartPages(engine, site, name) {
+  const paths = startPaths(name);
   const real = await openSettled(engine, site.url(pagePath));
   const html = await real.evaluate(staticHtml);
   const counts = await real.evaluate(windowCounts);
   await real.close();
   mkdirSync(inBuild('bench'), { recursive: true });
-  writeFileSync(inBuild(staticPath), html);
-  writeFileSync(inBuild(probedPaths.static), withProbe(html, { ...counts, click: false }));
-  writeFileSync(inBuild(probedPaths.page), withProbe(readFileSync(inBuild(pagePath), 'utf8'), { ...counts, click: true }));
-  return { ...counts, path: inBuild(staticPath), bytes: Buffer.byteLength(html) };
+  writeFileSync(inBuild(paths.static), html);
+  writeFileSync(inBuild(paths.probedStatic), withProbe(html, { ...counts, click: false }));
+  writeFileSync(inBuild(paths.probedPage), withProbe(readFileSync(inBuild(pagePath), 'utf8'), { ...counts, click: true }));
+  return { ...counts, path: inBuild(paths.static), bytes: Buffer.byteLength(html) };
 }
 
 // Whether the engine shows the page's start and the static page with the same pixels.
-export async function samePixels(engine, site) {
+export async function samePixels(engine, site, name) {
   const shots = [];
-  for (const path of [pagePath, staticPath]) {
+  for (const path of [pagePath, startPaths(name).static]) {
     const window_ = await openSettled(engine, site.url(path));
-    const shot = inBuild(`bench/shot-${shots.length}.png`);
+    const shot = inBuild(`bench/shot-${name}-${shots.length}.png`);
     await window_.screenshot(shot);
     await window_.close();
     shots.push(readFileSync(shot));
@@ -84,26 +88,28 @@ export async function samePixels(engine, site) {
   return shots[0].equals(shots[1]);
 }
 
-async function measureStart(engine, site, side) {
+async function measureStart(engine, site, path) {
   const window_ = await engine.newWindow(viewport);
   try {
     await toFront(window_);
-    await window_.goto(site.url(probedPaths[side]));
+    await window_.goto(site.url(path));
     return await waitInPage(window_, () => (window.startFigures?.done ? window.startFigures : null),
-                            `the start figures of the ${side} page`);
+                            `the start figures of ${path}`);
   } finally {
     await window_.close();
   }
 }
 
 // One unmeasured start of each, then `runCount` of each alternately, each side first in every other pair.
-export async function measureStarts(engine, site, runCount) {
+export async function measureStarts(engine, site, name, runCount) {
+  const { probedPage, probedStatic } = startPaths(name);
+  const paths = { page: probedPage, static: probedStatic };
   const runs = { page: [], static: [] };
-  await measureStart(engine, site, 'page');
-  await measureStart(engine, site, 'static');
+  await measureStart(engine, site, paths.page);
+  await measureStart(engine, site, paths.static);
   for (let run = 0; run < runCount; ++run) {
     for (const side of run % 2 === 0 ? ['page', 'static'] : ['static', 'page'])
-      runs[side].push(await measureStart(engine, site, side));
+      runs[side].push(await measureStart(engine, site, paths[side]));
   }
   return runs;
 }

@@ -3,7 +3,7 @@
 // with the samples of its profiler. Tracing slows the page; the counts are
 // exact, the times show proportions.
 import { engines, pagePath, viewport, waitInPage } from './page.mjs';
-import { probedPaths } from './start.mjs';
+import { startPaths, writeStartPages } from './start.mjs';
 import { bareClick, closePair, fullText, openPair, walkThrough } from './walk.mjs';
 
 const traceCategories = ['devtools.timeline', 'blink.user_timing', 'v8.execute', 'toplevel',
@@ -81,8 +81,9 @@ function leadingKinds(samples, spans, runs, shown = 4) {
 // page's main thread: the window is built there, once the fonts have
 // loaded), main itself, and its style and layout.
 async function traceStart(engine, site) {
+  await writeStartPages(engine, site, 'chromium');
   const window_ = await engine.newWindow(viewport);
-  const url = site.url(probedPaths.page);
+  const url = site.url(startPaths('chromium').probedPage);
   const events = await traced(window_.page, async () => {
     await window_.goto(url);
     await waitInPage(window_, () => (window.startFigures?.done ? true : null), 'the traced start');
@@ -128,7 +129,7 @@ async function traceWalks(engine, site, count) {
   });
 }
 
-// The trace's report in Markdown, from Chromium, after the start pages are written.
+// The trace's report in Markdown, from Chromium.
 export async function traceReport(site, walkCount = 5) {
   const engine = await engines.chromium.launch();
   try {

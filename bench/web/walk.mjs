@@ -161,16 +161,20 @@ export async function checkWalk(engine, site) {
 
 // A first walk-through on fresh pages (not counted: the code is not yet
 // optimised), then `walkCount` more, each after "&Neu" and with the text
-// moved on by one character, as a user's next text differs.
+// moved on by one character, as a user's next text differs. The two pages
+// take turns as the program's and the floor's, walk by walk, so that neither
+// page's window weighs on one side (WebKit, for one, runs the same bare
+// click faster in its second window).
 export async function measureWalks(engine, site, walkCount) {
   const pair = await openPair(engine, site);
+  const swapped = { program: pair.floor, floor: pair.program };
   const times = {};
   let text = fullText;
   try {
     await walkThrough(pair, text, {}, { fresh: true });
     for (let walk = 0; walk < walkCount; ++walk) {
       text = text.slice(1) + text[0];
-      await walkThrough(pair, text, times, { fresh: false });
+      await walkThrough(walk % 2 === 0 ? pair : swapped, text, times, { fresh: false });
     }
   } finally {
     await closePair(pair);
