@@ -312,8 +312,9 @@ export function installHarness() {
 
 // Runs first in a copy of the page or of the static page (after the
 // harness): once the window holds at least `elements` elements, `texts` of
-// them with a text of their own, and the fonts are in, the end of the second
-// frame after that is the window's first paint. Where `click` is set, the
+// them with a text of their own, and the fonts are in, the second animation
+// frame after that starts once the first has been painted: its start is the
+// window's first paint. Where `click` is set, the
 // first button is pressed and clicked at once, and the first click is handled
 // when the key's D shows (the layout read). Times in ms from navigation, in
 // window.startFigures; `done` once all are in.

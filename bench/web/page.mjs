@@ -29,12 +29,11 @@ export const engines = {
   webkit: { title: 'WebKit', launch: launchWebKit },
 };
 
-// Median, 10th and 90th percentile (nearest rank) and range of a list of figures.
+// Median, and 10th and 90th percentile (nearest rank), of a list of figures.
 export function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const at = q => sorted[Math.round(q * (sorted.length - 1))];
-  return { median: (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2, p10: at(0.1), p90: at(0.9),
-           min: sorted[0], max: sorted[sorted.length - 1] };
+  return { median: (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2, p10: at(0.1), p90: at(0.9) };
 }
 
 // Brings the window's page to the front where its engine shows pages as tabs
@@ -43,9 +42,9 @@ export async function toFront(window_) {
   if (await window_.evaluate(() => document.hidden)) await window_.page.bringToFront();
 }
 
-// A second window beside `first`. WebKitWebDriver runs one session at a time:
-// there the second is another window of the first's session, and each call to
-// either switches to its window first.
+// A second window beside `first`. WebKitWebDriver drives one browser at a
+// time: there the second is another window of the first's browser, and each
+// call to either switches to its window first.
 export async function openSecondWindow(engine, first) {
   if (!first.driver) return { first, second: await engine.newWindow(viewport) };
   const { driver } = first;
@@ -55,7 +54,7 @@ export async function openSecondWindow(engine, first) {
   const switching = handle => Object.fromEntries(Object.entries(first).map(([key, value]) => [key,
     typeof value === 'function' ? async (...args) => { await driver.switchTo().window(handle); return value(...args); } : value]));
   const second = switching(secondHandle);
-  // The second window closes alone; closing the first ends the session.
+  // The second window closes alone; closing the first quits the browser.
   second.close = async () => {
     await driver.switchTo().window(secondHandle);
     await driver.close();

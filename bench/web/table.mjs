@@ -4,7 +4,7 @@
 import { summary } from './page.mjs';
 import { stepNames } from './walk.mjs';
 
-export const goals = { firstPaint: 1.1, firstClick: 1.5, step: 1.25, kilobytes: 600, gzipKilobytes: 250 };
+const goals = { firstPaint: 1.1, firstClick: 1.5, step: 1.25, kilobytes: 600, gzipKilobytes: 250 };
 
 const fixed = (value, digits) => (value === undefined || Number.isNaN(value) ? '' : value.toFixed(digits));
 // "median (p10–p90)"; the median in bold where it misses the goal.

@@ -113,7 +113,7 @@ export async function openPair(engine, site, { withFloor = true } = {}) {
   return pair;
 }
 
-// The floor's window first: in WebKit, closing the program's ends the session of both.
+// The floor's window first: in WebKit, closing the program's quits the browser of both.
 export async function closePair(pair) {
   for (const window_ of [pair.floor, pair.program].filter(Boolean)) {
     const errors = await window_.errors();
