@@ -61,12 +61,12 @@ export function stepTable(results) {
 // What the replay of each step changed, from the last walk-through in the first engine.
 export function changeTable(results) {
   const [title] = Object.keys(results);
-  const lines = [row(['step', 'attributes', 'texts', 'child lists: removed, inserted nodes', 'characters', 'field values', 'focus']),
+  const lines = [row(['step', 'attributes (by name)', 'texts', 'child lists: removed, inserted nodes', 'characters', 'field values', 'focus']),
                  ruler('---', 6)];
   for (const step of stepNames.slice(1)) {
     const changes = results[title].steps[step]?.at(-1)?.changes;
     if (!changes) continue;
-    lines.push(row([step, changes.attributes, changes.texts, `${changes.lists}: ${changes.removed}, ${changes.inserted}`,
+    lines.push(row([step, `${changes.attributes}${changes.attributes > 0 ? ` (${changes.attributeNames})` : ''}`, changes.texts, `${changes.lists}: ${changes.removed}, ${changes.inserted}`,
                     changes.characters, changes.values, changes.focus ? 'moves' : '']));
   }
   return lines.join('\n');

@@ -50,12 +50,17 @@ function checkShown(action, shown, text, d) {
                     + JSON.stringify(shown).slice(0, 400));
 }
 
-// How much a step changed: counts of attributes, texts, child lists and the
-// nodes they took and gave, characters given, field values, and a focus move.
+// How much a step changed: counts of attributes (and of each name), texts,
+// child lists and the nodes they took and gave, characters given, field
+// values, and a focus move.
 function sizeOf(changes) {
   const inserts = changes.children.flatMap(([, , inserted]) => inserted);
+  const names = {};
+  for (const [, name] of changes.attributes) names[name] = (names[name] ?? 0) + 1;
   return {
     attributes: changes.attributes.length, texts: changes.texts.length, lists: changes.children.length,
+    attributeNames: Object.entries(names).sort((a, b) => b[1] - a[1])
+                          .map(([name, count]) => (count > 1 ? `${name} ${count}` : name)).join(', '),
     removed: changes.children.reduce((sum, [, removed]) => sum + removed.length, 0), inserted: inserts.length,
     characters: inserts.reduce((sum, [, node]) => sum + (node.text ?? node.html ?? node.comment).length, 0)
                 + changes.texts.reduce((sum, [, data]) => sum + data.length, 0)
