@@ -78,7 +78,8 @@ for (const name of chosen) {
 report.loadAfter = loadAverage();
 
 const versions = Object.entries(report.engines).map(([title, figures]) =>
-  `${title} ${figures.version} (clock step ${figures.clockStep.toFixed(3)} ms)`).join(', ');
+  `${title} ${figures.version} (clock step ${figures.clockStep.toFixed(3)} ms`
+  + `${figures.samePixels ? '' : '; its static page shows other pixels than the page\'s start'})`).join(', ');
 const output = [
   `Commit ${commit}, ${report.date.slice(0, 16).replace('T', ' ')} UTC, ${runs} runs; load average ${report.loadBefore} `
   + `before, ${report.loadAfter} after; ${versions}. Median (10th–90th percentile); bold: the goal missed.`,
