@@ -131,7 +131,8 @@ int TApplication::Run()
         return 0;
     }
     mainWindow = forms_.front().get();
-    val::global("placeWindow")();
+    // The window takes the place of the one the page showed while the program started.
+    val::global("showProgramWindow")();
     // The page keeps handling events after main ends; what main built stays.
     emscripten_exit_with_live_runtime();
     return 0;
