@@ -54,7 +54,8 @@ for (const { name, policy, message } of refusingPolicies) {
       await expect(startFailure(page)).toBeVisible();
       await expect(startFailure(page)).toContainText('RSA Chiffrierverfahren kann hier nicht starten');
       await expect(startFailure(page)).toContainText(message);
-      await expect(page.locator('.window')).toHaveCount(0);
+      // The window written into the page stays hidden where its program cannot take it over.
+      await expect(page.locator('.window')).toBeHidden();
       expect(await page.evaluate(() => window.violations)).not.toEqual([]);
     });
   });

@@ -2,6 +2,8 @@
 // The three browser engines, and scenarios run in each of them: every
 // scenario gets a fresh window on the page, from disk and from a web server,
 // and the page must raise no script error on the way.
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { test, expect } from '@playwright/test';
 import { launchChromium } from './engines/chromium.mjs';
 import { launchFirefox } from './engines/firefox.mjs';
@@ -19,7 +21,11 @@ export const windowSize = { width: 800, height: 640 };
 
 // Runs each scenario (a function of a window driver, see window.mjs) in each
 // named engine, once from disk and once served; `where` narrows the places.
-export function inEachEngine(scenarios, { only = Object.keys(engines), where = ['from disk', 'served'], timeout } = {}) {
+// `file` names another page in build-web, which `open` opens instead of
+// waiting for the program's window; a scenario gets the engine's name and
+// the page's address.
+export function inEachEngine(scenarios, { only = Object.keys(engines), where = ['from disk', 'served'], timeout,
+                                          file, open = openWindow } = {}) {
   for (const name of only) {
     test.describe(name, () => {
       let engine;
@@ -38,8 +44,10 @@ export function inEachEngine(scenarios, { only = Object.keys(engines), where = [
             if (timeout !== undefined) test.setTimeout(timeout);
             const window_ = await engine.newWindow(windowSize);
             try {
-              await openWindow(window_, place === 'served' ? `${server.url}/rsa-chiffrierverfahren.html` : pageUrl);
-              await scenario(window_, name);
+              const url = place === 'served' ? `${server.url}/${file ?? 'rsa-chiffrierverfahren.html'}`
+                : file === undefined ? pageUrl : pathToFileURL(resolve('build-web', file)).href;
+              await open(window_, url);
+              await scenario(window_, name, url);
               expect(await window_.errors()).toEqual([]);
             } finally {
               await window_.close();
