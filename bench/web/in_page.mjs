@@ -314,7 +314,8 @@ export function installHarness() {
 // harness): once the window holds at least `elements` elements, `texts` of
 // them with a text of their own, and the fonts are in, the second animation
 // frame after that starts once the first has been painted: its start is the
-// window's first paint. Where `click` is set, the
+// window's first paint (of the window the page carries for its start, where
+// it carries one: it is whole once shown). Where `click` is set, the
 // first button is pressed and clicked at once, and the first click is handled
 // when the key's D shows (the layout read). Times in ms from navigation, in
 // window.startFigures; `done` once all are in.
@@ -323,6 +324,9 @@ export function startProbe({ elements, texts, click }) {
   window.startFigures = figures;
   const named = name => document.querySelector(`[data-name="${name}"]`);
   const complete = () => {
+    // The window the page carries for its start is whole once the page's script shows it.
+    const standing = document.getElementById('start-window');
+    if (standing) return !standing.hidden;
     const window_ = document.querySelector('.window');
     if (!window_) return false;
     const all = window_.getElementsByTagName('*');
@@ -364,6 +368,6 @@ export function startProbe({ elements, texts, click }) {
     figures.done = true;
   };
   const observer = new MutationObserver(whenComplete);
-  observer.observe(document, { subtree: true, childList: true });
+  observer.observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
   document.addEventListener('DOMContentLoaded', whenComplete);
 }
