@@ -9,7 +9,8 @@ its own window takes the place.
 
 Of a hidden element (a page behind the first, say) it carries the element
 alone, without its contents: nothing of them is seen or pressed, and the
-elements after it keep their places.
+elements after it keep their places. Fields come without their texts, which
+the browser holds as properties, not attributes: the first page shows none.
 
 The standing window carries no control numbers, and the window itself not
 its name, by which the page's tests find the program's window. Its inline styles
