@@ -5,36 +5,71 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
-#include <tuple>
-#include <vector>
+#include <span>
 
 namespace {
 
 [[nodiscard]] unsigned CombiningClass(char32_t codePoint)
 {
-    const std::span<const CombiningClassRange> ranges = CombiningClassRanges();
-    const auto range = std::upper_bound(ranges.begin(), ranges.end(), codePoint,
-                                        [](char32_t code, const CombiningClassRange& each) { return code < each.first; });
-    if (range == ranges.begin() || std::prev(range)->last < codePoint) {
-        return 0;
+    const std::span<const std::uint32_t> steps = CombiningClassSteps();
+    const auto after = std::upper_bound(steps.begin(), steps.end(), codePoint,
+                                        [](char32_t code, std::uint32_t step) { return code < step >> CombiningClassBits; });
+    return after == steps.begin() ? 0 : *std::prev(after) & ((1U << CombiningClassBits) - 1);
+}
+
+[[nodiscard]] char32_t FirstPart(std::uint32_t parts)
+{
+    return static_cast<char32_t>(parts >> SecondPartBits);
+}
+
+[[nodiscard]] char32_t SecondPart(std::uint32_t parts)
+{
+    return SecondParts()[parts & ((1U << SecondPartBits) - 1)];
+}
+
+// The run that holds the composite, or the one after it, by their first composites.
+[[nodiscard]] std::span<const CompositeRun>::iterator RunAfter(char32_t composite)
+{
+    const std::span<const CompositeRun> runs = CompositeRuns();
+    return std::upper_bound(runs.begin(), runs.end(), composite,
+                            [](char32_t code, const CompositeRun& each) { return code < each.first; });
+}
+
+// The index in DecompositionParts() of the code point's decomposition, if it has one.
+[[nodiscard]] std::optional<std::size_t> DecompositionIndex(char32_t codePoint)
+{
+    const auto after = RunAfter(codePoint);
+    if (after == CompositeRuns().begin()) {
+        return std::nullopt;
     }
-    return std::prev(range)->combiningClass;
+    const std::size_t index = std::prev(after)->start + std::size_t{codePoint - std::prev(after)->first};
+    const std::size_t end = after == CompositeRuns().end() ? DecompositionParts().size() : after->start;
+    return index < end ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+// The composite whose decomposition has the index in DecompositionParts().
+[[nodiscard]] char32_t CompositeAt(std::size_t index)
+{
+    const std::span<const CompositeRun> runs = CompositeRuns();
+    const auto run = std::prev(std::upper_bound(runs.begin(), runs.end(), index,
+                                                [](std::size_t at, const CompositeRun& each) { return at < each.start; }));
+    return static_cast<char32_t>(run->first + (index - run->start));
 }
 
 void AppendDecomposed(std::u32string& out, char32_t codePoint)
 {
-    const std::span<const CanonicalDecomposition> table = CanonicalDecompositions();
-    const auto found = std::lower_bound(table.begin(), table.end(), codePoint,
-                                        [](const CanonicalDecomposition& each, char32_t code) { return each.composite < code; });
-    if (found == table.end() || found->composite != codePoint) {
+    const std::optional<std::size_t> index = DecompositionIndex(codePoint);
+    if (!index) {
         out += codePoint;
         return;
     }
-    AppendDecomposed(out, found->first);
-    if (found->second != 0) {
-        AppendDecomposed(out, found->second);
+    const std::uint32_t parts = DecompositionParts()[*index];
+    AppendDecomposed(out, FirstPart(parts));
+    if (const char32_t second = SecondPart(parts); second != 0) {
+        AppendDecomposed(out, second);
     }
 }
 
@@ -53,27 +88,23 @@ void OrderMarks(std::u32string& text)
     }
 }
 
-[[nodiscard]] bool ByPair(const CanonicalDecomposition& a, const CanonicalDecomposition& b)
-{
-    return std::tie(a.first, a.second) < std::tie(b.first, b.second);
-}
-
 // The composite that canonical composition makes of the pair, if any.
 [[nodiscard]] std::optional<char32_t> PrimaryComposite(char32_t first, char32_t second)
 {
-    static const std::vector<CanonicalDecomposition> byPair = [] {
-        std::vector<CanonicalDecomposition> composedAgain;
-        const std::span<const CanonicalDecomposition> all = CanonicalDecompositions();
-        std::copy_if(all.begin(), all.end(), std::back_inserter(composedAgain),
-                     [](const CanonicalDecomposition& each) { return each.composedAgain; });
-        std::sort(composedAgain.begin(), composedAgain.end(), ByPair);
-        return composedAgain;
-    }();
-    const auto found = std::lower_bound(byPair.begin(), byPair.end(), CanonicalDecomposition{0, first, second, true}, ByPair);
-    if (found == byPair.end() || found->first != first || found->second != second) {
+    const std::span<const char32_t> seconds = SecondParts();
+    const auto secondPart = std::lower_bound(seconds.begin() + 1, seconds.end(), second);
+    if (secondPart == seconds.end() || *secondPart != second) {
         return std::nullopt;
     }
-    return found->composite;
+    const std::uint64_t parts = std::uint64_t{first} << SecondPartBits | static_cast<std::uint64_t>(secondPart - seconds.begin());
+    const std::span<const std::uint32_t> all = DecompositionParts();
+    const std::span<const std::uint16_t> composedAgain = ComposedAgainIndexes();
+    const auto found = std::lower_bound(composedAgain.begin(), composedAgain.end(), parts,
+                                        [all](std::uint16_t index, std::uint64_t sought) { return all[index] < sought; });
+    if (found == composedAgain.end() || all[*found] != parts) {
+        return std::nullopt;
+    }
+    return CompositeAt(*found);
 }
 
 } // namespace

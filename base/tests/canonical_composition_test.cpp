@@ -33,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CompositionCase{"SingletonDecomposition", U"\u212B\u212A", U"\u00C5K"},
                     CompositionCase{"ExclusionStaysDecomposed", U"\u0958", U"\u0915\u093C"},
                     CompositionCase{"MarkWithoutLetter", U"\u0308a", U"\u0308a"},
-                    CompositionCase{"MarkDecomposingIntoTwo", U"u\u0344", U"\u01D8"}),
+                    CompositionCase{"MarkDecomposingIntoTwo", U"u\u0344", U"\u01D8"},
+                    CompositionCase{"NoDecompositionBetweenComposites", U"\u00C6", U"\u00C6"},
+                    CompositionCase{"PairBeyondSixteenBits", U"\U00011099\U000110BA", U"\U0001109A"},
+                    CompositionCase{"SingletonIntoSixteenBits", U"\U0002F800", U"\u4E3D"},
+                    CompositionCase{"LastDecomposition", U"\U0002FA1D", U"\U0002A600"},
+                    CompositionCase{"ExclusionBeyondSixteenBits", U"\U0001D160", U"\U0001D158\U0001D165\U0001D16E"},
+                    CompositionCase{"MarkBeyondSixteenBitsOrdered", U"a\u0301\U0001D167", U"\u00E1\U0001D167"}),
     [](const testing::TestParamInfo<CompositionCase>& row) { return std::string(row.param.name); });
 
 } // namespace
