@@ -4,9 +4,9 @@
 #include "base/cp1252.h"
 
 #include <algorithm>
-#include <iomanip>
+#include <array>
+#include <cstdio>
 #include <limits>
-#include <sstream>
 #include <unordered_map>
 
 using emscripten::val;
@@ -38,9 +38,10 @@ void FitWindowPixelTo(int fontPixels)
         return;
     }
     windowPixel = needed;
-    std::ostringstream length;
-    length << std::setprecision(std::numeric_limits<double>::max_digits10) << windowPixel << "px";
-    val::global("document")["documentElement"]["style"].call<void>("setProperty", std::string("--window-px"), length.str());
+    // Formatted without streams, which would bring the locale machinery into the page.
+    std::array<char, 32> length{};
+    std::snprintf(length.data(), length.size(), "%.*gpx", std::numeric_limits<double>::max_digits10, windowPixel);
+    val::global("document")["documentElement"]["style"].call<void>("setProperty", std::string("--window-px"), std::string(length.data()));
 }
 
 const char* ColourName(TextColour colour)
