@@ -96,13 +96,26 @@ def built_window(page):
                               check=True, capture_output=True, text=True, timeout=300).stdout
 
 
+# The page's virtual time runs on while the WebAssembly compiles on the
+# machine's own time: on a loaded machine a try can end before the window is
+# built, and is made again.
+ATTEMPTS = 3
+
+
+def written_window(page):
+    """The window of the page and its rules, as the program builds it."""
+    for _ in range(ATTEMPTS):
+        writer = WindowWriter()
+        writer.feed(built_window(page))
+        if writer.window and writer.depth == 0:
+            return writer
+    sys.exit(f"{page}: the program built no window in the headless browser")
+
+
 def main():
     page_in, page_out = map(pathlib.Path, sys.argv[1:3])
-    writer = WindowWriter()
-    writer.feed(built_window(page_in))
+    writer = written_window(page_in)
     window = "".join(writer.window)
-    if not window or writer.depth != 0:
-        sys.exit(f"{page_in}: the program built no window in the headless browser")
     page = page_in.read_text(encoding="utf-8")
     for marker in ("<!-- start window -->", "/* start window */"):
         if page.count(marker) != 1:
