@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/web/composition.h"
 
-#include "faces/web/dom.h"
-
 #include <algorithm>
 
 using emscripten::val;
@@ -35,20 +33,20 @@ int CodeAt(const val& text, int index)
 
 } // namespace
 
-Composition::Composition(const val& element, ComposedField& field)
+Composition::Composition(const dom::Element& element, ComposedField& field)
     : element_(element)
     , field_(field)
 {
-    dom::Listen(element_, "compositionstart");
-    dom::Listen(element_, "compositionend");
+    element_.Listen("compositionstart");
+    element_.Listen("compositionend");
 }
 
 bool Composition::Handled(const std::string& type, const val& event)
 {
     if (type == "compositionstart") {
         running_ = true;
-        selectionStart_ = element_["selectionStart"].as<int>();
-        selectionEnd_ = element_["selectionEnd"].as<int>();
+        selectionStart_ = element_.Live()["selectionStart"].as<int>();
+        selectionEnd_ = element_.Live()["selectionEnd"].as<int>();
     } else if (type == "compositionend") {
         running_ = false;
         field_.TakeComposition();
@@ -66,7 +64,7 @@ bool Composition::Handled(const std::string& type, const val& event)
 
 TextChange Composition::Outcome(const val& textBefore) const
 {
-    const val textAfter = element_["value"];
+    const val textAfter = element_.Live()["value"];
     const int lengthBefore = textBefore["length"].as<int>();
     const int lengthAfter = textAfter["length"].as<int>();
     // The text before the selection and after it stays, as far as it still reads the same.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "faces/web/dom.h"
+
 #include <emscripten/val.h>
 
 #include <string>
@@ -39,7 +41,7 @@ protected:
 class Composition {
 public:
     // Listens to the element's composition events, which end in the field.
-    Composition(const emscripten::val& element, ComposedField& field);
+    Composition(const dom::Element& element, ComposedField& field);
 
     // Follows the element's event; true when it belonged to a composition and
     // the view leaves it alone.
@@ -51,7 +53,7 @@ public:
     [[nodiscard]] TextChange Outcome(const emscripten::val& textBefore) const;
 
 private:
-    emscripten::val element_;
+    dom::Element element_;
     ComposedField& field_;
     bool running_ = false;
     int selectionStart_ = 0;

@@ -2,6 +2,7 @@
 #include "faces/web/dom.h"
 
 #include "base/cp1252.h"
+#include "faces/web/dom_batch.h"
 
 #include <algorithm>
 #include <array>
@@ -10,18 +11,25 @@
 #include <unordered_map>
 
 using emscripten::val;
+using dom::batch::Name;
+using dom::batch::Op;
+using dom::batch::Write;
+using dom::batch::WriteText;
 
 namespace dom {
 namespace {
 
-// The controls by the number their element carries.
-std::unordered_map<int, TControl*>& Registry()
+// The controls by the number of their element.
+std::unordered_map<std::int32_t, TControl*>& Registry()
 {
-    static std::unordered_map<int, TControl*> registry;
+    static std::unordered_map<std::int32_t, TControl*> registry;
     return registry;
 }
 
-int nextNumber = 1;
+// The page's table holds the root element and the body first (shell.html).
+constexpr std::int32_t RootNumber = 1;
+constexpr std::int32_t BodyNumber = 2;
+std::int32_t nextNumber = BodyNumber + 1;
 
 // The CSS pixels the page draws each of the window's pixels with.
 double windowPixel = 1.0;
@@ -41,7 +49,7 @@ void FitWindowPixelTo(int fontPixels)
     // Formatted without streams, which would bring the locale machinery into the page.
     std::array<char, 32> length{};
     std::snprintf(length.data(), length.size(), "%.*gpx", std::numeric_limits<double>::max_digits10, windowPixel);
-    val::global("document")["documentElement"]["style"].call<void>("setProperty", std::string("--window-px"), std::string(length.data()));
+    Element::Root().SetStyle("--window-px", std::string(length.data()));
 }
 
 const char* ColourName(TextColour colour)
@@ -84,20 +92,176 @@ std::string CarriedFamily(const FontSpec& font)
     return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
 }
 
-} // namespace
-
-val Create(const char* tag, const val& parent)
+// A box the page reports in its pixels, in the window's own.
+Extent InWindowPixels(const val& rect)
 {
-    val element = val::global("document").call<val>("createElement", std::string(tag));
-    if (!parent.isNull() && !parent.isUndefined()) {
-        parent.call<void>("appendChild", element);
-    }
-    return element;
+    return {rect["left"].as<double>() / windowPixel, rect["top"].as<double>() / windowPixel,
+            rect["width"].as<double>() / windowPixel, rect["height"].as<double>() / windowPixel};
 }
 
-val Text(const std::string& cp1252Text)
+// An operation on the element with a name and a text.
+void WriteNamed(Op op, std::int32_t element, const char* name, const std::string& text)
 {
-    return val(Cp1252ToUtf8(cp1252Text));
+    const std::int32_t named = Name(name);
+    Write(op, {element, named});
+    WriteText(text);
+}
+
+} // namespace
+
+Element Element::Create(const char* tag, const Element& parent)
+{
+    const Element created(nextNumber++);
+    const std::int32_t tagName = Name(tag);
+    Write(Op::Create, {created.number_, tagName, parent.number_});
+    return created;
+}
+
+Element Element::Root()
+{
+    return Element(RootNumber);
+}
+
+Element Element::Body()
+{
+    return Element(BodyNumber);
+}
+
+const val& Element::Live() const
+{
+    batch::Flush();
+    if (live_.isUndefined()) {
+        static const val table = val::module_property("elements");
+        live_ = table[number_];
+    }
+    return live_;
+}
+
+void Element::Append(const Element& child) const
+{
+    Write(Op::Append, {number_, child.number_});
+}
+
+void Element::BringToFront() const
+{
+    Write(Op::BringToFront, {number_});
+}
+
+void Element::Remove() const
+{
+    // A focused element that leaves the page may tell of it at once.
+    Write(Op::Remove, {number_});
+    batch::Flush();
+}
+
+void Element::Listen(const char* type) const
+{
+    const std::int32_t named = Name(type);
+    Write(Op::Listen, {number_, named});
+}
+
+void Element::AddClass(const char* name) const
+{
+    const std::int32_t named = Name(name);
+    Write(Op::AddClass, {number_, named});
+}
+
+void Element::Flash(const char* className) const
+{
+    const std::int32_t named = Name(className);
+    Write(Op::Flash, {number_, named});
+}
+
+void Element::SetAttribute(const char* name, const std::string& utf8Value) const
+{
+    WriteNamed(Op::SetAttribute, number_, name, utf8Value);
+}
+
+void Element::RemoveAttribute(const char* name) const
+{
+    const std::int32_t named = Name(name);
+    Write(Op::RemoveAttribute, {number_, named});
+}
+
+void Element::SetText(const std::string& utf8Text) const
+{
+    Write(Op::SetText, {number_});
+    WriteText(utf8Text);
+}
+
+void Element::SetCaption(const std::string& before, const std::string& marked, const std::string& after) const
+{
+    Write(Op::SetCaption, {number_});
+    WriteText(before);
+    WriteText(marked);
+    WriteText(after);
+}
+
+void Element::SetProperty(const char* name, const std::string& utf8Value) const
+{
+    WriteNamed(Op::SetString, number_, name, utf8Value);
+}
+
+void Element::SetProperty(const char* name, int value) const
+{
+    const std::int32_t named = Name(name);
+    Write(Op::SetNumber, {number_, named, value});
+}
+
+void Element::SetStyle(const char* name, const std::string& value) const
+{
+    WriteNamed(Op::SetStyle, number_, name, value);
+}
+
+void Element::Place(const Box& box) const
+{
+    Write(Op::Place, {number_, box.left, box.top, box.width, box.height});
+}
+
+void Element::SelectRange(int start, int end, const char* direction) const
+{
+    const std::int32_t named = Name(direction);
+    Write(Op::SelectRange, {number_, start, end, named});
+}
+
+void Element::ReplaceRange(const std::string& utf8Text, int start, int end) const
+{
+    Write(Op::ReplaceRange, {number_, start, end});
+    WriteText(utf8Text);
+}
+
+void Element::Select() const
+{
+    Write(Op::Select, {number_});
+}
+
+void Element::Focus() const
+{
+    Write(Op::Focus, {number_});
+    batch::Flush();
+}
+
+val ActiveElement()
+{
+    batch::Flush();
+    return val::global("document")["activeElement"];
+}
+
+void Blur()
+{
+    Write(Op::Blur, {});
+    batch::Flush();
+}
+
+void SetTitle(const std::string& utf8Title)
+{
+    Write(Op::Title, {});
+    WriteText(utf8Title);
+}
+
+std::string Text(const std::string& cp1252Text)
+{
+    return Cp1252ToUtf8(cp1252Text);
 }
 
 val InsertedText(const val& inputEvent)
@@ -115,24 +279,15 @@ std::string Px(int pixels)
     return "calc(var(--window-px) * " + std::to_string(pixels) + ")";
 }
 
-namespace {
-
-// A box the page reports in its pixels, in the window's own.
-Extent InWindowPixels(const val& rect)
-{
-    return {rect["left"].as<double>() / windowPixel, rect["top"].as<double>() / windowPixel,
-            rect["width"].as<double>() / windowPixel, rect["height"].as<double>() / windowPixel};
-}
-
-} // namespace
-
 Extent WindowExtent(const val& boxed)
 {
+    batch::Flush();
     return InWindowPixels(boxed.call<val>("getBoundingClientRect"));
 }
 
 Extent CharacterExtent(const val& text, std::size_t index)
 {
+    batch::Flush();
     val range = val::global("document").call<val>("createRange");
     range.call<void>("setStart", text, index);
     range.call<void>("setEnd", text, index + 1);
@@ -143,53 +298,35 @@ Extent CharacterExtent(const val& text, std::size_t index)
     return count > 0 ? InWindowPixels(boxes[count - 1]) : WindowExtent(range);
 }
 
-void Place(const val& element, const Box& box)
-{
-    val style = element["style"];
-    style.set("left", Px(box.left));
-    style.set("top", Px(box.top));
-    style.set("width", Px(box.width));
-    style.set("height", Px(box.height));
-}
-
-void Focus(const val& element)
-{
-    val options = val::object();
-    options.set("preventScroll", true);
-    element.call<void>("focus", options);
-}
-
-void SetFont(const val& element, const FontSpec& font)
+void SetFont(const Element& element, const FontSpec& font)
 {
     FitWindowPixelTo(font.pixelHeight);
-    val style = element["style"];
-    style.set("fontFamily", CarriedFamily(font));
-    style.set("fontSize", Px(font.pixelHeight));
-    style.set("fontWeight", font.bold ? "bold" : "normal");
+    element.SetStyle("font-family", CarriedFamily(font));
+    element.SetStyle("font-size", Px(font.pixelHeight));
+    element.SetStyle("font-weight", font.bold ? "bold" : "normal");
 }
 
-void SetTextColour(const val& element, TextColour colour)
+void SetTextColour(const Element& element, TextColour colour)
 {
-    element["style"].set("color", ColourName(colour));
+    element.SetStyle("color", ColourName(colour));
 }
 
-void SetDisabledTextColour(const val& element, Rgb colour)
+void SetDisabledTextColour(const Element& element, Rgb colour)
 {
     const std::string css = "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " "
                             + std::to_string(colour.blue) + ")";
-    element["style"].call<void>("setProperty", std::string("--disabled-text"), css);
+    element.SetStyle("--disabled-text", css);
 }
 
-void Register(const val& element, TControl& control)
+void Register(const Element& element, TControl& control)
 {
-    const int number = nextNumber++;
-    Registry()[number] = &control;
-    element["dataset"].set("control", number);
+    Registry()[element.Number()] = &control;
+    element.SetAttribute("data-control", std::to_string(element.Number()));
 }
 
-void Unregister(const val& element)
+void Unregister(const Element& element)
 {
-    Registry().erase(std::stoi(element["dataset"]["control"].as<std::string>()));
+    Registry().erase(element.Number());
 }
 
 TControl* ControlOf(val element)
@@ -202,11 +339,6 @@ TControl* ControlOf(val element)
         }
     }
     return nullptr;
-}
-
-void Listen(const val& element, const char* type)
-{
-    val::module_property("listen")(element, std::string(type));
 }
 
 } // namespace dom

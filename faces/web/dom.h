@@ -6,20 +6,82 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class TControl;
 
-// The page's elements as the browser face uses them.
+// The page's elements as the browser face uses them. What the face changes
+// goes into a batch (dom_batch.h), which the page applies in one call when
+// the face returns to it, or before the face reads the page.
 namespace dom {
 
-// A new element of the tag, appended to parent (none: left out of the page).
-[[nodiscard]] emscripten::val Create(const char* tag, const emscripten::val& parent);
+// An element of the page by its number in the page's table. Its changes are
+// written to the batch; Live() hands out the element itself to read it.
+class Element {
+public:
+    Element() = default;
 
-// A text of the controls (Windows-1252) as the page shows it. The page hands
-// the controls the user's text as UTF-8 (val::as<std::string>), and they
-// decide what they take of it.
-[[nodiscard]] emscripten::val Text(const std::string& cp1252Text);
+    // A new element of the tag, appended to parent (none: left out of the page).
+    static Element Create(const char* tag, const Element& parent);
+    // The page's root element and its body.
+    static Element Root();
+    static Element Body();
+
+    [[nodiscard]] std::int32_t Number() const { return number_; }
+    // The element as the page has it now, with every change before applied.
+    [[nodiscard]] const emscripten::val& Live() const;
+
+    void Append(const Element& child) const;
+    // Lays the element above its siblings: later siblings are drawn above earlier ones.
+    void BringToFront() const;
+    void Remove() const;
+    // Calls the face's handler for the element's events of that type: the
+    // page's glue passes each on to HandleEvent.
+    void Listen(const char* type) const;
+    void AddClass(const char* name) const;
+    // Takes the class away and gives it again, so that its animation starts again.
+    void Flash(const char* className) const;
+    void SetAttribute(const char* name, const std::string& utf8Value) const;
+    void RemoveAttribute(const char* name) const;
+    void SetText(const std::string& utf8Text) const;
+    // A caption whose marked character (UTF-8, empty for none) is underlined.
+    void SetCaption(const std::string& before, const std::string& marked, const std::string& after) const;
+    void SetProperty(const char* name, const std::string& utf8Value) const;
+    // A number, or a boolean as 0 or 1.
+    void SetProperty(const char* name, int value) const;
+    // A CSS property of the element's own style, by its CSS name; empty removes it.
+    void SetStyle(const char* name, const std::string& value) const;
+    void Place(const Box& box) const;
+    void SelectRange(int start, int end, const char* direction) const;
+    // Puts the text in place of the range and the cursor after it.
+    void ReplaceRange(const std::string& utf8Text, int start, int end) const;
+    void Select() const;
+    // Gives the element the keyboard focus, at once (the page's focus events
+    // come now). The window never scrolls, so the browser need not lay the
+    // page out to bring the element into view.
+    void Focus() const;
+
+private:
+    explicit Element(std::int32_t number)
+        : number_(number)
+    {
+    }
+
+    std::int32_t number_ = 0;
+    mutable emscripten::val live_ = emscripten::val::undefined();
+};
+
+// The element holding the page's focus, after every change before.
+[[nodiscard]] emscripten::val ActiveElement();
+// Takes the focus from whatever element of the page holds it, at once.
+void Blur();
+void SetTitle(const std::string& utf8Title);
+
+// A text of the controls (Windows-1252) as the page shows it (UTF-8). The
+// page hands the controls the user's text as UTF-8 (val::as<std::string>),
+// and they decide what they take of it.
+[[nodiscard]] std::string Text(const std::string& cp1252Text);
 // The text an input event inserts: its data, or the text it drops or pastes;
 // empty when it carries none.
 [[nodiscard]] emscripten::val InsertedText(const emscripten::val& inputEvent);
@@ -40,28 +102,20 @@ struct Extent {
 // The box of one character of a text node, in the window's own pixels.
 [[nodiscard]] Extent CharacterExtent(const emscripten::val& text, std::size_t index);
 
-void Place(const emscripten::val& element, const Box& box);
-// Gives the element the keyboard focus. The window never scrolls, so the
-// browser need not lay the page out to bring the element into view.
-void Focus(const emscripten::val& element);
 // Sets the element's font; the window's pixel grows first where the
 // browser would draw that size larger.
-void SetFont(const emscripten::val& element, const FontSpec& font);
-void SetTextColour(const emscripten::val& element, TextColour colour);
+void SetFont(const Element& element, const FontSpec& font);
+void SetTextColour(const Element& element, TextColour colour);
 // Greys the text of the disabled controls inside the element (the page's
 // style sheet reads the colour from it).
-void SetDisabledTextColour(const emscripten::val& element, Rgb colour);
+void SetDisabledTextColour(const Element& element, Rgb colour);
 
 // Marks the element as the view of the control, so that events and the
 // focus can be traced back to it.
-void Register(const emscripten::val& element, TControl& control);
-void Unregister(const emscripten::val& element);
+void Register(const Element& element, TControl& control);
+void Unregister(const Element& element);
 // The control of the element, or of the nearest element around it that has
 // one; nullptr for none.
 [[nodiscard]] TControl* ControlOf(emscripten::val element);
-
-// Calls the face's handler for an event of the element: the page's glue
-// passes it on to HandleEvent with the control's number.
-void Listen(const emscripten::val& element, const char* type);
 
 } // namespace dom

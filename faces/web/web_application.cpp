@@ -10,6 +10,7 @@
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
+#include "faces/web/dom_batch.h"
 #include "faces/web/key_translation.h"
 #include "faces/web/web_control_face.h"
 #include "faces/web/web_view.h"
@@ -25,12 +26,17 @@ namespace {
 // where it was when the box closes.
 void ShowFailureDialog(const std::string& title, const std::string& text)
 {
+    // The box takes the focus from the field as the step left it.
+    dom::batch::Flush();
     val::module_property("showFailure")(val(title), val(text));
 }
+
+// Each call from the page applies what it changed in one batch as it returns.
 
 // Hands an event of a control's element to its view.
 void HandleEvent(const val& event)
 {
+    const dom::batch::FlushAtEnd flush;
     if (const TControl* const control = dom::ControlOf(event["currentTarget"])) {
         if (auto* const view = dynamic_cast<WebElement*>(&control->View())) {
             view->HandleEvent(event["type"].as<std::string>(), event);
@@ -45,6 +51,7 @@ TForm* mainWindow = nullptr;
 // window decides whether it is an accelerator.
 bool PressAccelerator(const val& keyEvent)
 {
+    const dom::batch::FlushAtEnd flush;
     return mainWindow != nullptr && mainWindow->PressAccelerator(KeyStrokeOf(keyEvent));
 }
 
@@ -53,6 +60,7 @@ bool PressAccelerator(const val& keyEvent)
 // (the refusal is shown in the failure box and the press is dropped).
 std::string PressFocusOn(const val& target)
 {
+    const dom::batch::FlushAtEnd flush;
     switch (PressFocus(dom::ControlOf(target), FocusedControlOfPage())) {
     case PressOutcome::FocusMoves:
         return "moves";
@@ -67,13 +75,14 @@ std::string PressFocusOn(const val& target)
 // Tab (forward) or Shift+Tab in the window, in the core's tab order.
 void MoveFocusByTab(bool forward)
 {
+    const dom::batch::FlushAtEnd flush;
     const TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
     if (target == nullptr) {
         return;
     }
     target->View().TakeFocus();
     // As the browser's own Tab does, a one-line field comes with its text selected.
-    const val focused = val::global("document")["activeElement"];
+    const val focused = dom::ActiveElement();
     if (focused["tagName"].as<std::string>() == "INPUT") {
         focused.call<void>("select");
     }
@@ -82,6 +91,7 @@ void MoveFocusByTab(bool forward)
 // Tells the control of the element that the page's focus came to it.
 void FocusArrivedAt(const val& target)
 {
+    const dom::batch::FlushAtEnd flush;
     if (TControl* const control = dom::ControlOf(target)) {
         control->FocusArrived();
     }
@@ -132,6 +142,7 @@ int TApplication::Run()
     }
     mainWindow = forms_.front().get();
     // The window takes the place of the one the page showed while the program started.
+    dom::batch::Flush();
     val::global("showProgramWindow")();
     // The page keeps handling events after main ends; what main built stays.
     emscripten_exit_with_live_runtime();

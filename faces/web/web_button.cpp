@@ -7,27 +7,24 @@
 
 using emscripten::val;
 
-void ShowCaptionIn(val& element, const std::string& caption)
+void ShowCaptionIn(const dom::Element& element, const std::string& caption)
 {
     const ShownCaption shown = ShowCaption(caption);
-    element.set("textContent", std::string());
     if (!shown.underlined) {
-        element.call<void>("append", dom::Text(shown.text));
+        element.SetCaption(dom::Text(shown.text), std::string(), std::string());
         return;
     }
     const std::size_t at = *shown.underlined;
-    element.call<void>("append", dom::Text(shown.text.substr(0, at)));
-    val underlined = dom::Create("u", element);
-    underlined.set("textContent", dom::Text(shown.text.substr(at, 1)));
-    element.call<void>("append", dom::Text(shown.text.substr(at + 1)));
+    element.SetCaption(dom::Text(shown.text.substr(0, at)), dom::Text(shown.text.substr(at, 1)),
+                       dom::Text(shown.text.substr(at + 1)));
 }
 
-WebButton::WebButton(TButton& button, const val& parent)
+WebButton::WebButton(TButton& button, const dom::Element& parent)
     : WebView(button, "button", parent)
     , button_(button)
 {
-    element_.set("type", std::string("button"));
-    dom::Listen(element_, "click");
+    element_.SetProperty("type", std::string("button"));
+    element_.Listen("click");
 }
 
 void WebButton::ShowCaption(const std::string& caption)
@@ -43,5 +40,5 @@ void WebButton::HandleEvent(const std::string& /*type*/, const val& /*event*/)
 void WebButton::ShowEnabledState(bool enabled)
 {
     WebView::ShowEnabledState(enabled);
-    element_.set("disabled", !enabled);
+    element_.SetProperty("disabled", enabled ? 0 : 1);
 }

@@ -8,7 +8,7 @@ class TButton;
 // The view of a TButton: a button element with its accelerator underlined.
 class WebButton : public WebView<CaptionView> {
 public:
-    WebButton(TButton& button, const emscripten::val& parent);
+    WebButton(TButton& button, const dom::Element& parent);
 
     void ShowCaption(const std::string& caption) override;
     void HandleEvent(const std::string& type, const emscripten::val& event) override;
@@ -21,4 +21,4 @@ private:
 };
 
 // Fills the element with the caption as shown: the marks gone, the accelerator underlined.
-void ShowCaptionIn(emscripten::val& element, const std::string& caption);
+void ShowCaptionIn(const dom::Element& element, const std::string& caption);

@@ -8,65 +8,62 @@
 #include "controls/tpanel.h"
 #include "controls/ttabsheet.h"
 
-using emscripten::val;
-
-WebGroupBox::WebGroupBox(TGroupBox& groupBox, const val& parent)
+WebGroupBox::WebGroupBox(TGroupBox& groupBox, const dom::Element& parent)
     : WebView(groupBox, "div", parent)
-    , caption_(dom::Create("span", element_))
+    , caption_(dom::Element::Create("span", element_))
 {
-    element_["classList"].call<void>("add", std::string("group-box"));
-    element_.call<void>("setAttribute", std::string("role"), std::string("group"));
-    caption_["classList"].call<void>("add", std::string("caption"));
+    element_.AddClass("group-box");
+    element_.SetAttribute("role", "group");
+    caption_.AddClass("caption");
 }
 
 void WebGroupBox::ShowCaption(const std::string& caption)
 {
-    caption_.set("textContent", dom::Text(::ShowCaption(caption).text));
+    caption_.SetText(dom::Text(::ShowCaption(caption).text));
 }
 
-WebPanel::WebPanel(TPanel& panel, const val& parent)
+WebPanel::WebPanel(TPanel& panel, const dom::Element& parent)
     : WebView(panel, "div", parent)
 {
-    element_["classList"].call<void>("add", std::string("panel"));
-    element_.call<void>("setAttribute", std::string("role"), std::string("group"));
+    element_.AddClass("panel");
+    element_.SetAttribute("role", "group");
 }
 
 WebTabSheet::WebTabSheet(TTabSheet& page)
-    : WebView(page, "div", val::null())
+    : WebView(page, "div", dom::Element())
 {
-    element_["classList"].call<void>("add", std::string("page"));
-    element_.call<void>("setAttribute", std::string("role"), std::string("tabpanel"));
+    element_.AddClass("page");
+    element_.SetAttribute("role", "tabpanel");
 }
 
 void WebTabSheet::ShowCaption(const std::string& caption)
 {
     // The page is read as its tab reads, without the accelerator mark.
-    element_.call<void>("setAttribute", std::string("aria-label"), dom::Text(::ShowCaption(caption).text));
+    element_.SetAttribute("aria-label", dom::Text(::ShowCaption(caption).text));
 }
 
 WebForm::WebForm(TForm& form)
-    : WebView(form, "div", val::global("document")["body"])
-    , heading_(dom::Create("h1", element_))
+    : WebView(form, "div", dom::Element::Body())
+    , heading_(dom::Element::Create("h1", element_))
 {
-    element_["classList"].call<void>("add", std::string("window"));
-    element_.call<void>("setAttribute", std::string("role"), std::string("main"));
+    element_.AddClass("window");
+    element_.SetAttribute("role", "main");
     dom::SetDisabledTextColour(element_, DisabledText);
 }
 
 void WebForm::ShowCaption(const std::string& caption)
 {
-    val::global("document").set("title", dom::Text(caption));
-    heading_.set("textContent", dom::Text(caption));
+    dom::SetTitle(dom::Text(caption));
+    heading_.SetText(dom::Text(caption));
 }
 
 void WebForm::SetClientSize(int width, int height)
 {
-    val style = element_["style"];
-    style.set("width", dom::Px(width));
-    style.set("height", dom::Px(height));
+    element_.SetStyle("width", dom::Px(width));
+    element_.SetStyle("height", dom::Px(height));
 }
 
 void WebForm::TakeFocus()
 {
-    val::global("document")["activeElement"].call<void>("blur");
+    dom::Blur();
 }

@@ -11,18 +11,18 @@ class TTabSheet;
 // The view of a TGroupBox: an etched frame with the caption set into its top edge.
 class WebGroupBox : public WebView<CaptionView> {
 public:
-    WebGroupBox(TGroupBox& groupBox, const emscripten::val& parent);
+    WebGroupBox(TGroupBox& groupBox, const dom::Element& parent);
 
     void ShowCaption(const std::string& caption) override;
 
 private:
-    emscripten::val caption_;
+    dom::Element caption_;
 };
 
 // The view of a TPanel: a sunken border with a lowered inner bevel.
 class WebPanel : public WebView<ControlView> {
 public:
-    WebPanel(TPanel& panel, const emscripten::val& parent);
+    WebPanel(TPanel& panel, const dom::Element& parent);
 };
 
 // The view of a TTabSheet: a page, which its page control's view places.
@@ -47,5 +47,5 @@ public:
     void TakeFocus() override;
 
 private:
-    emscripten::val heading_;
+    dom::Element heading_;
 };

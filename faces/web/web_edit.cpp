@@ -6,22 +6,22 @@
 
 using emscripten::val;
 
-WebEdit::WebEdit(TEdit& edit, const val& parent)
+WebEdit::WebEdit(TEdit& edit, const dom::Element& parent)
     : WebView(edit, "input", parent)
     , edit_(edit)
     , composition_(element_, *this)
 {
-    element_.set("type", std::string("text"));
-    element_.set("spellcheck", false);
-    dom::Listen(element_, "input");
+    element_.SetProperty("type", std::string("text"));
+    element_.SetProperty("spellcheck", 0);
+    element_.Listen("input");
 }
 
 void WebEdit::ShowText(const std::string& text)
 {
-    element_.set("value", dom::Text(text));
+    element_.SetProperty("value", dom::Text(text));
     // A long text shows from its beginning, as a narrow box should show an address.
-    element_.call<void>("setSelectionRange", 0, 0);
-    element_.set("scrollLeft", 0);
+    element_.SelectRange(0, 0, "none");
+    element_.SetProperty("scrollLeft", 0);
 }
 
 void WebEdit::HandleEvent(const std::string& type, const val& event)
@@ -45,18 +45,18 @@ void WebEdit::TakeUserText()
 {
     // What the box does not take leaves the field at once; the cursor stays
     // behind what the box took of the text before it.
-    const val value = element_["value"];
+    const val value = element_.Live()["value"];
     if (edit_.UserEdited(value.as<std::string>())) {
         return;
     }
-    const val beforeCursor = value.call<val>("substring", 0, element_["selectionStart"]);
+    const val beforeCursor = value.call<val>("substring", 0, element_.Live()["selectionStart"]);
     const auto cursor = static_cast<int>(TEdit::AcceptedUserText(beforeCursor.as<std::string>()).size());
-    element_.set("value", dom::Text(edit_.Text()));
-    element_.call<void>("setSelectionRange", cursor, cursor);
+    element_.SetProperty("value", dom::Text(edit_.Text()));
+    element_.SelectRange(cursor, cursor, "none");
 }
 
 void WebEdit::ShowEnabledState(bool enabled)
 {
     WebView::ShowEnabledState(enabled);
-    element_.set("disabled", !enabled);
+    element_.SetProperty("disabled", enabled ? 0 : 1);
 }

@@ -10,7 +10,7 @@ class TEdit;
 // a composition once it ended.
 class WebEdit : public WebView<EditView>, private ComposedField {
 public:
-    WebEdit(TEdit& edit, const emscripten::val& parent);
+    WebEdit(TEdit& edit, const dom::Element& parent);
 
     void ShowText(const std::string& text) override;
     void HandleEvent(const std::string& type, const emscripten::val& event) override;

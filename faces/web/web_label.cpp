@@ -18,10 +18,10 @@ int Ceil(double length)
 
 } // namespace
 
-WebLabel::WebLabel(TCustomLabel& label, const val& parent, Frame frame)
+WebLabel::WebLabel(TCustomLabel& label, const dom::Element& parent, Frame frame)
     : WebView(label, "div", parent)
 {
-    element_["classList"].call<void>("add", std::string(frame == Frame::Outline ? "static-text" : "label"));
+    element_.AddClass(frame == Frame::Outline ? "static-text" : "label");
 }
 
 void WebLabel::Place(const Box& box)
@@ -45,20 +45,22 @@ Box WebLabel::Bounds() const
 void WebLabel::SetAccessibleName(const std::string& name)
 {
     // A named label is a note whose name reads meaning and value ("p: 23").
-    element_.call<void>("setAttribute", std::string("role"), std::string("note"));
+    element_.SetAttribute("role", "note");
     WebView::SetAccessibleName(name);
 }
 
 void WebLabel::ShowCaption(const std::string& caption)
 {
-    element_.set("textContent", dom::Text(::ShowCaption(caption).text));
+    const std::string shown = dom::Text(::ShowCaption(caption).text);
+    hasText_ = !shown.empty();
+    element_.SetText(shown);
     FitText();
 }
 
 void WebLabel::ShowWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    element_["style"].set("whiteSpace", wordWrap ? "pre-wrap" : "pre");
+    element_.SetStyle("white-space", wordWrap ? "pre-wrap" : "pre");
     FitText();
 }
 
@@ -70,12 +72,12 @@ void WebLabel::ShowAutoSize(bool autoSize)
 
 Point WebLabel::TopLeftOf(std::size_t index) const
 {
-    const val text = element_["firstChild"];
+    const val text = element_.Live()["firstChild"];
     if (text.isNull()) {
         return {0, 0};
     }
     const dom::Extent character = dom::CharacterExtent(text, index);
-    const dom::Extent box = dom::WindowExtent(element_);
+    const dom::Extent box = dom::WindowExtent(element_.Live());
     return {static_cast<int>(std::lround(character.left - box.left)), static_cast<int>(std::lround(character.top - box.top))};
 }
 
@@ -84,11 +86,10 @@ void WebLabel::FitText()
     if (!autoSize_) {
         return;
     }
-    val style = element_["style"];
     if (!wordWrap_) {
-        style.set("width", std::string("max-content"));
+        element_.SetStyle("width", "max-content");
     }
-    style.set("height", std::string("auto"));
+    element_.SetStyle("height", "auto");
     measured_ = false;
 }
 
@@ -99,17 +100,15 @@ const Box& WebLabel::MeasuredBox() const
     }
     if (!wordWrap_) {
         // The empty text takes the width of one blank.
-        val element = element_;
-        const bool empty = element["textContent"].as<std::string>().empty();
-        if (empty) {
-            element.set("textContent", std::string(" "));
+        if (!hasText_) {
+            element_.SetText(" ");
         }
-        box_.width = Ceil(dom::WindowExtent(element).width);
-        if (empty) {
-            element.set("textContent", std::string());
+        box_.width = Ceil(dom::WindowExtent(element_.Live()).width);
+        if (!hasText_) {
+            element_.SetText(std::string());
         }
     }
-    box_.height = Ceil(dom::WindowExtent(element_).height);
+    box_.height = Ceil(dom::WindowExtent(element_.Live()).height);
     measured_ = true;
     return box_;
 }

@@ -11,7 +11,7 @@ class WebLabel : public WebView<LabelView> {
 public:
     enum class Frame { None, Outline };
 
-    WebLabel(TCustomLabel& label, const emscripten::val& parent, Frame frame);
+    WebLabel(TCustomLabel& label, const dom::Element& parent, Frame frame);
 
     void Place(const Box& box) override;
     void SetFont(const FontSpec& font) override;
@@ -33,6 +33,8 @@ private:
 
     mutable Box box_{};
     mutable bool measured_ = true;
+    // Whether the element holds a text, which an empty caption leaves it without.
+    bool hasText_ = false;
     bool wordWrap_ = false;
     bool autoSize_ = false;
 };

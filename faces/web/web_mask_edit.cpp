@@ -10,36 +10,32 @@
 
 using emscripten::val;
 
-WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const val& parent)
+WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const dom::Element& parent)
     : WebView(maskEdit, "input", parent)
     , maskEdit_(maskEdit)
     , composition_(element_, *this)
 {
-    element_.set("type", std::string("text"));
-    element_.set("spellcheck", false);
-    element_.set("inputMode", std::string("numeric"));
+    element_.SetProperty("type", std::string("text"));
+    element_.SetProperty("spellcheck", 0);
+    element_.SetProperty("inputMode", std::string("numeric"));
     for (const char* type : {"beforeinput", "input", "keydown", "mousedown", "click", "select", "drop"}) {
-        dom::Listen(element_, type);
+        element_.Listen(type);
     }
 }
 
 void WebMaskEdit::ShowState()
 {
     const MaskEditState& state = maskEdit_.State();
-    element_.set("value", dom::Text(state.Content()));
+    element_.SetProperty("value", dom::Text(state.Content()));
     const int anchor = state.HasSelection() ? state.Anchor() : state.Cursor();
     const int cursor = state.Cursor();
-    element_.call<void>("setSelectionRange", std::min(anchor, cursor), std::max(anchor, cursor),
-                        std::string(cursor < anchor ? "backward" : "forward"));
+    element_.SelectRange(std::min(anchor, cursor), std::max(anchor, cursor), cursor < anchor ? "backward" : "forward");
 }
 
 void WebMaskEdit::Beep()
 {
     // The page has no system beep; the field flashes instead.
-    element_["classList"].call<void>("remove", std::string("refused"));
-    // Reading the layout lets the flash start again when it is still running.
-    static_cast<void>(element_["offsetWidth"]);
-    element_["classList"].call<void>("add", std::string("refused"));
+    element_.Flash("refused");
 }
 
 void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
@@ -69,14 +65,15 @@ void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
 void WebMaskEdit::ShowEnabledState(bool enabled)
 {
     WebView::ShowEnabledState(enabled);
-    element_.set("disabled", !enabled);
+    element_.SetProperty("disabled", enabled ? 0 : 1);
 }
 
 void WebMaskEdit::FollowSelection()
 {
-    const int start = element_["selectionStart"].as<int>();
-    const int end = element_["selectionEnd"].as<int>();
-    const bool backward = element_["selectionDirection"].as<std::string>() == "backward";
+    const val& field = element_.Live();
+    const int start = field["selectionStart"].as<int>();
+    const int end = field["selectionEnd"].as<int>();
+    const bool backward = field["selectionDirection"].as<std::string>() == "backward";
     maskEdit_.Select(backward ? end : start, backward ? start : end);
 }
 
@@ -113,7 +110,7 @@ void WebMaskEdit::Type(const val& text)
 
 void WebMaskEdit::TakeComposition()
 {
-    const TextChange change = composition_.Outcome(dom::Text(maskEdit_.State().Content()));
+    const TextChange change = composition_.Outcome(val(dom::Text(maskEdit_.State().Content())));
     maskEdit_.Select(change.start, change.end);
     if (change.inserted["length"].as<int>() > 0) {
         Type(change.inserted);
@@ -126,7 +123,7 @@ void WebMaskEdit::TakeComposition()
 
 void WebMaskEdit::ShowContentAgain()
 {
-    if (!element_["value"].strictlyEquals(dom::Text(maskEdit_.State().Content()))) {
+    if (!element_.Live()["value"].strictlyEquals(val(dom::Text(maskEdit_.State().Content())))) {
         ShowState();
     }
 }

@@ -12,7 +12,7 @@ class TMaskEdit;
 // as input events or composed, goes to the control, whose state it then shows.
 class WebMaskEdit : public WebView<MaskEditView>, private ComposedField {
 public:
-    WebMaskEdit(TMaskEdit& maskEdit, const emscripten::val& parent);
+    WebMaskEdit(TMaskEdit& maskEdit, const dom::Element& parent);
 
     void ShowState() override;
     void Beep() override;

@@ -12,40 +12,39 @@ using emscripten::val;
 namespace {
 
 // The memo's text as its text area holds it.
-val TextAreaLines(const std::string& text)
+std::string TextAreaLines(const std::string& text)
 {
     return dom::Text(WithLfLineBreaks(text));
 }
 
 } // namespace
 
-WebMemo::WebMemo(TMemo& memo, const val& parent)
+WebMemo::WebMemo(TMemo& memo, const dom::Element& parent)
     : WebView(memo, "textarea", parent)
     , memo_(memo)
     , composition_(element_, *this)
 {
-    element_.set("spellcheck", false);
-    dom::Listen(element_, "beforeinput");
-    dom::Listen(element_, "input");
+    element_.SetProperty("spellcheck", 0);
+    element_.Listen("beforeinput");
+    element_.Listen("input");
 }
 
 void WebMemo::ShowText(const std::string& text)
 {
-    element_.set("value", TextAreaLines(text));
+    element_.SetProperty("value", TextAreaLines(text));
 }
 
 void WebMemo::ShowWordWrap(bool wordWrap)
 {
-    element_.set("wrap", std::string(wordWrap ? "soft" : "off"));
+    element_.SetProperty("wrap", std::string(wordWrap ? "soft" : "off"));
 }
 
 void WebMemo::ShowScrollBars(TScrollStyle scrollBars)
 {
     const bool horizontal = scrollBars == TScrollStyle::ssHorizontal || scrollBars == TScrollStyle::ssBoth;
     const bool vertical = scrollBars == TScrollStyle::ssVertical || scrollBars == TScrollStyle::ssBoth;
-    val style = element_["style"];
-    style.set("overflowX", horizontal ? "scroll" : "hidden");
-    style.set("overflowY", vertical ? "scroll" : "hidden");
+    element_.SetStyle("overflow-x", horizontal ? "scroll" : "hidden");
+    element_.SetStyle("overflow-y", vertical ? "scroll" : "hidden");
 }
 
 void WebMemo::HandleEvent(const std::string& type, const val& event)
@@ -73,14 +72,15 @@ void WebMemo::HandleEvent(const std::string& type, const val& event)
 void WebMemo::ShowEnabledState(bool enabled)
 {
     WebView::ShowEnabledState(enabled);
-    element_.set("disabled", !enabled);
+    element_.SetProperty("disabled", enabled ? 0 : 1);
 }
 
 void WebMemo::InsertUserText(const val& input)
 {
-    const val value = element_["value"];
-    int start = element_["selectionStart"].as<int>();
-    const int end = element_["selectionEnd"].as<int>();
+    const val& field = element_.Live();
+    const val value = field["value"];
+    int start = field["selectionStart"].as<int>();
+    const int end = field["selectionEnd"].as<int>();
     const AcceptedInsertion inserted = memo_.InsertedInput(
         input.as<std::string>(), value.call<std::string>("substring", start, end),
         value.call<std::string>("substring", std::max(start - 1, 0), start));
@@ -90,14 +90,14 @@ void WebMemo::InsertUserText(const val& input)
     if (inserted.replacesCharacterBefore) {
         --start;
     }
-    element_.call<void>("setRangeText", TextAreaLines(inserted.text), start, end, std::string("end"));
+    element_.ReplaceRange(TextAreaLines(inserted.text), start, end);
     TakeUserText();
 }
 
 void WebMemo::TakeUserText()
 {
     // What the memo does not take leaves the text area again, the cursor at the end.
-    if (!memo_.UserEdited(element_["value"].as<std::string>())) {
+    if (!memo_.UserEdited(element_.Live()["value"].as<std::string>())) {
         ShowText(memo_.Text());
     } else {
         ShowContentAgain();
@@ -106,21 +106,21 @@ void WebMemo::TakeUserText()
 
 void WebMemo::TakeComposition()
 {
-    const val held = TextAreaLines(memo_.Text());
-    const TextChange change = composition_.Outcome(held);
-    element_.set("value", held);
-    element_.call<void>("setSelectionRange", change.start, change.end);
+    const std::string held = TextAreaLines(memo_.Text());
+    const TextChange change = composition_.Outcome(val(held));
+    element_.SetProperty("value", held);
+    element_.SelectRange(change.start, change.end, "none");
     if (change.inserted["length"].as<int>() > 0) {
         InsertUserText(change.inserted);
     } else if (change.start < change.end) {
-        element_.call<void>("setRangeText", std::string(), change.start, change.end, std::string("end"));
+        element_.ReplaceRange(std::string(), change.start, change.end);
         TakeUserText();
     }
 }
 
 void WebMemo::ShowContentAgain()
 {
-    if (!element_["value"].strictlyEquals(TextAreaLines(memo_.Text()))) {
+    if (!element_.Live()["value"].strictlyEquals(val(TextAreaLines(memo_.Text())))) {
         ShowText(memo_.Text());
     }
 }

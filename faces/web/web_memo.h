@@ -10,7 +10,7 @@ class TMemo;
 // from a keyboard or as input events, the memo filters and limits.
 class WebMemo : public WebView<MemoView>, private ComposedField {
 public:
-    WebMemo(TMemo& memo, const emscripten::val& parent);
+    WebMemo(TMemo& memo, const dom::Element& parent);
 
     void ShowText(const std::string& text) override;
     void ShowWordWrap(bool wordWrap) override;

@@ -9,29 +9,28 @@
 
 using emscripten::val;
 
-WebPageControl::WebPageControl(TPageControl& pageControl, const val& parent)
+WebPageControl::WebPageControl(TPageControl& pageControl, const dom::Element& parent)
     : WebView(pageControl, "div", parent)
     , pageControl_(pageControl)
-    , tabRow_(dom::Create("div", element_))
-    , pages_(dom::Create("div", element_))
+    , tabRow_(dom::Element::Create("div", element_))
+    , pages_(dom::Element::Create("div", element_))
 {
-    element_["classList"].call<void>("add", std::string("page-control"));
-    tabRow_["classList"].call<void>("add", std::string("tabs"));
-    tabRow_.call<void>("setAttribute", std::string("role"), std::string("tablist"));
-    pages_["classList"].call<void>("add", std::string("pages"));
-    dom::Listen(tabRow_, "click");
-    dom::Listen(element_, "keydown");
+    element_.AddClass("page-control");
+    tabRow_.AddClass("tabs");
+    tabRow_.SetAttribute("role", "tablist");
+    pages_.AddClass("pages");
+    tabRow_.Listen("click");
+    element_.Listen("keydown");
 }
 
 void WebPageControl::AddPage(TTabSheet& page)
 {
-    val tab = dom::Create("button", tabRow_);
-    tab.set("type", std::string("button"));
-    tab.call<void>("setAttribute", std::string("role"), std::string("tab"));
-    tab["dataset"].set("index", static_cast<int>(tabs_.size()));
+    const dom::Element tab = dom::Element::Create("button", tabRow_);
+    tab.SetProperty("type", std::string("button"));
+    tab.SetAttribute("role", "tab");
+    tab.SetAttribute("data-index", std::to_string(tabs_.size()));
     tabs_.push_back(tab);
-    val pageElement = ElementOf(page);
-    pages_.call<void>("appendChild", pageElement);
+    pages_.Append(ElementOf(page));
     ShowPage(active_ < 0 ? 0 : active_);
 }
 
@@ -67,13 +66,13 @@ void WebPageControl::ShowPage(int index)
     active_ = index;
     for (std::size_t at = 0; at < tabs_.size(); ++at) {
         const bool front = static_cast<int>(at) == index;
-        tabs_[at].call<void>("setAttribute", std::string("aria-selected"), std::string(front ? "true" : "false"));
-        tabs_[at].set("tabIndex", front ? 0 : -1);
-        ElementOf(*pageControl_.Page(static_cast<int>(at)))["style"].set("visibility", front ? "" : "hidden");
+        tabs_[at].SetAttribute("aria-selected", front ? "true" : "false");
+        tabs_[at].SetProperty("tabIndex", front ? 0 : -1);
+        ElementOf(*pageControl_.Page(static_cast<int>(at))).SetStyle("visibility", front ? "" : "hidden");
     }
 }
 
-val WebPageControl::FocusElement() const
+dom::Element WebPageControl::FocusElement() const
 {
     return active_ >= 0 ? tabs_.at(static_cast<std::size_t>(active_)) : element_;
 }

@@ -12,7 +12,7 @@ class TPageControl;
 // controls leave go to the control, which decides them.
 class WebPageControl : public WebView<PageControlView> {
 public:
-    WebPageControl(TPageControl& pageControl, const emscripten::val& parent);
+    WebPageControl(TPageControl& pageControl, const dom::Element& parent);
 
     void AddPage(TTabSheet& page) override;
     void ShowTabCaption(int index, const std::string& caption) override;
@@ -21,11 +21,11 @@ public:
 private:
     [[nodiscard]] int ActivePageIndex() const override;
     void ShowPage(int index) override;
-    [[nodiscard]] emscripten::val FocusElement() const override;
+    [[nodiscard]] dom::Element FocusElement() const override;
 
     TPageControl& pageControl_;
-    emscripten::val tabRow_;
-    emscripten::val pages_;
-    std::vector<emscripten::val> tabs_;
+    dom::Element tabRow_;
+    dom::Element pages_;
+    std::vector<dom::Element> tabs_;
     int active_ = -1;
 };

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/web/web_view.h"
 
-#include "faces/web/dom.h"
-
 using emscripten::val;
 
-WebElement::WebElement(TControl& control, const char* tag, const val& parent)
-    : element_(dom::Create(tag, parent))
+WebElement::WebElement(TControl& control, const char* tag, const dom::Element& parent)
+    : element_(dom::Element::Create(tag, parent))
 {
-    element_["classList"].call<void>("add", std::string("control"));
+    element_.AddClass("control");
     dom::Register(element_, control);
 }
 
 WebElement::~WebElement()
 {
     dom::Unregister(element_);
-    element_.call<void>("remove");
+    element_.Remove();
 }
 
 void WebElement::HandleEvent(const std::string& /*type*/, const val& /*event*/)
@@ -24,12 +22,12 @@ void WebElement::HandleEvent(const std::string& /*type*/, const val& /*event*/)
 
 void WebElement::SetElementName(const std::string& name)
 {
-    element_["dataset"].set("name", name);
+    element_.SetAttribute("data-name", name);
 }
 
 void WebElement::PlaceElement(const Box& box)
 {
-    dom::Place(element_, box);
+    element_.Place(box);
 }
 
 void WebElement::SetElementFont(const FontSpec& font)
@@ -44,50 +42,50 @@ void WebElement::SetElementColour(TextColour colour)
 
 void WebElement::SetElementAttribute(const char* attribute, const std::string& value)
 {
-    element_.call<void>("setAttribute", std::string(attribute), val(value));
+    element_.SetAttribute(attribute, value);
 }
 
 void WebElement::BringElementToFront()
 {
-    element_["parentElement"].call<void>("appendChild", element_);
+    element_.BringToFront();
 }
 
 void WebElement::ShowElementVisible(bool visible)
 {
     // Hidden, not taken out of the layout: a hidden label still measures its text.
-    element_["style"].set("visibility", visible ? "" : "hidden");
+    element_.SetStyle("visibility", visible ? "" : "hidden");
 }
 
 void WebElement::ShowEnabledState(bool enabled)
 {
     if (enabled) {
-        element_.call<void>("removeAttribute", std::string("data-disabled"));
+        element_.RemoveAttribute("data-disabled");
     } else {
-        element_.call<void>("setAttribute", std::string("data-disabled"), std::string());
+        element_.SetAttribute("data-disabled", std::string());
     }
 }
 
-val WebElement::FocusElement() const
+dom::Element WebElement::FocusElement() const
 {
     return element_;
 }
 
 void WebElement::TakeElementFocus() const
 {
-    dom::Focus(FocusElement());
+    FocusElement().Focus();
 }
 
-val ElementOf(const TControl& control)
+dom::Element ElementOf(const TControl& control)
 {
     return dynamic_cast<const WebElement&>(control.View()).Element();
 }
 
-val ParentElementOf(const TControl& control)
+dom::Element ParentElementOf(const TControl& control)
 {
-    return control.Parent() != nullptr ? ElementOf(*control.Parent()) : val::null();
+    return control.Parent() != nullptr ? ElementOf(*control.Parent()) : dom::Element();
 }
 
 TControl* FocusedControlOfPage()
 {
-    return dom::ControlOf(val::global("document")["activeElement"]);
+    return dom::ControlOf(dom::ActiveElement());
 }

@@ -3,6 +3,7 @@
 
 #include "controls/control_views.h"
 #include "controls/tcontrol.h"
+#include "faces/web/dom.h"
 
 #include <emscripten/val.h>
 
@@ -16,13 +17,13 @@ public:
     WebElement(const WebElement&) = delete;
     WebElement& operator=(const WebElement&) = delete;
 
-    [[nodiscard]] const emscripten::val& Element() const { return element_; }
+    [[nodiscard]] const dom::Element& Element() const { return element_; }
 
-    // Takes an event of the element that the view listens to (dom::Listen).
+    // Takes an event of the element that the view listens to (dom::Element::Listen).
     virtual void HandleEvent(const std::string& type, const emscripten::val& event);
 
 protected:
-    WebElement(TControl& control, const char* tag, const emscripten::val& parent);
+    WebElement(TControl& control, const char* tag, const dom::Element& parent);
     virtual ~WebElement();
 
     void SetElementName(const std::string& name);
@@ -36,17 +37,17 @@ protected:
     // A disabled control greys and blocks what lies inside it.
     virtual void ShowEnabledState(bool enabled);
     // The element that takes the keyboard focus for the control.
-    [[nodiscard]] virtual emscripten::val FocusElement() const;
+    [[nodiscard]] virtual dom::Element FocusElement() const;
     void TakeElementFocus() const;
 
-    emscripten::val element_;
+    dom::Element element_;
 };
 
 // The element of a control's view.
-[[nodiscard]] emscripten::val ElementOf(const TControl& control);
+[[nodiscard]] dom::Element ElementOf(const TControl& control);
 // The element of a control's parent, inside which the control's element
 // lies; none for a window.
-[[nodiscard]] emscripten::val ParentElementOf(const TControl& control);
+[[nodiscard]] dom::Element ParentElementOf(const TControl& control);
 // The control holding the page's focus, or nullptr.
 [[nodiscard]] TControl* FocusedControlOfPage();
 
@@ -71,7 +72,7 @@ public:
     void TakeFocus() override { TakeElementFocus(); }
 
 protected:
-    WebView(TControl& control, const char* tag, const emscripten::val& parent)
+    WebView(TControl& control, const char* tag, const dom::Element& parent)
         : WebElement(control, tag, parent)
     {
     }
