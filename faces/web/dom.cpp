@@ -26,6 +26,12 @@ std::unordered_map<std::int32_t, TControl*>& Registry()
     return registry;
 }
 
+TControl* RegisteredControl(std::int32_t number)
+{
+    const auto found = Registry().find(number);
+    return found != Registry().end() ? found->second : nullptr;
+}
+
 // The page's table holds the root element and the body first (shell.html).
 constexpr std::int32_t RootNumber = 1;
 constexpr std::int32_t BodyNumber = 2;
@@ -230,11 +236,6 @@ void Element::ReplaceRange(const std::string& utf8Text, int start, int end) cons
     WriteText(utf8Text);
 }
 
-void Element::Select() const
-{
-    Write(Op::Select, {number_});
-}
-
 void Element::Focus() const
 {
     Write(Op::Focus, {number_});
@@ -329,16 +330,17 @@ void Unregister(const Element& element)
     Registry().erase(element.Number());
 }
 
-TControl* ControlOf(val element)
+TControl* ControlOf(const val& element)
 {
-    for (; !element.isNull() && !element.isUndefined(); element = element["parentElement"]) {
-        const val number = element["dataset"]["control"];
-        if (!number.isUndefined()) {
-            const auto found = Registry().find(std::stoi(number.as<std::string>()));
-            return found != Registry().end() ? found->second : nullptr;
-        }
-    }
-    return nullptr;
+    static const val controlOf = val::module_property("controlOf");
+    return RegisteredControl(controlOf(element).as<std::int32_t>());
+}
+
+TControl* FocusedControl()
+{
+    batch::Flush();
+    static const val focusedControl = val::module_property("focusedControl");
+    return RegisteredControl(focusedControl().as<std::int32_t>());
 }
 
 } // namespace dom

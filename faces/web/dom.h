@@ -56,7 +56,6 @@ public:
     void SelectRange(int start, int end, const char* direction) const;
     // Puts the text in place of the range and the cursor after it.
     void ReplaceRange(const std::string& utf8Text, int start, int end) const;
-    void Select() const;
     // Gives the element the keyboard focus, at once (the page's focus events
     // come now). The window never scrolls, so the browser need not lay the
     // page out to bring the element into view.
@@ -116,6 +115,8 @@ void Register(const Element& element, TControl& control);
 void Unregister(const Element& element);
 // The control of the element, or of the nearest element around it that has
 // one; nullptr for none.
-[[nodiscard]] TControl* ControlOf(emscripten::val element);
+[[nodiscard]] TControl* ControlOf(const emscripten::val& element);
+// The control of the element holding the page's focus, after every change before.
+[[nodiscard]] TControl* FocusedControl();
 
 } // namespace dom

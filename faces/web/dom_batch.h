@@ -12,7 +12,8 @@
 // styles, classes) sent once and kept by the page.
 namespace dom::batch {
 
-// The operations as the page reads them; each word list is in its comment.
+// The operations as the page reads them (applyBatch in shell.html), numbered
+// in this order; the words after each are in its comment.
 enum class Op : std::int32_t {
     Name,              // text: the next name's number
     Create,            // number, tag name, parent (0: none)
@@ -32,7 +33,6 @@ enum class Op : std::int32_t {
     Place,             // element, left, top, width, height in the window's pixels
     SelectRange,       // element, start, end, direction name
     ReplaceRange,      // element, start, end, text: the cursor after the text
-    Select,            // element
     // An operation after which the page sends events at once ends its batch,
     // so that each batch's names are known before a batch from an event.
     Focus,             // element: without scrolling

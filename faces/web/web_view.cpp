@@ -87,5 +87,5 @@ dom::Element ParentElementOf(const TControl& control)
 
 TControl* FocusedControlOfPage()
 {
-    return dom::ControlOf(dom::ActiveElement());
+    return dom::FocusedControl();
 }
