@@ -338,7 +338,9 @@ TControl* ControlOf(const val& element)
 
 TControl* FocusedControl()
 {
-    batch::Flush();
+    // Without the batch: what moves the focus (Focus, Blur, Remove) is applied
+    // at once, and the core lets the focus go before it disables or hides
+    // the control holding it.
     static const val focusedControl = val::module_property("focusedControl");
     return RegisteredControl(focusedControl().as<std::int32_t>());
 }

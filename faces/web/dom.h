@@ -116,7 +116,7 @@ void Unregister(const Element& element);
 // The control of the element, or of the nearest element around it that has
 // one; nullptr for none.
 [[nodiscard]] TControl* ControlOf(const emscripten::val& element);
-// The control of the element holding the page's focus, after every change before.
+// The control of the element holding the page's focus.
 [[nodiscard]] TControl* FocusedControl();
 
 } // namespace dom
