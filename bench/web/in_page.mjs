@@ -207,6 +207,16 @@ export function installHarness() {
     return () => { for (const type of types) window.removeEventListener(type, listener, true); };
   };
 
+  // The decryption's modular powers as the page's numbers give them: the
+  // received blocks, D from its field and n from the key.
+  const numbersOf = name => named(name).textContent.trim().split(/\s+/).map(Number);
+  const receivedBlocksRaised = () => {
+    const blocks = numbersOf('stx_Blocke');
+    const d = Number(named('edtD2').value.trim());
+    const n = Number(named('lbln').textContent.trim());
+    return () => Module.modPowerEach(blocks, d, n);
+  };
+
   // What the page shows, compared between the program's page and the floor's.
   const snapshot = () => JSON.stringify({
     root: document.documentElement.getAttribute('style'), window: windowElement().outerHTML,
@@ -252,13 +262,20 @@ export function installHarness() {
     // The floor of the step: the same press and click, the changes replayed
     // instead of the program's step and timed the same way (under the same
     // observer), then put back, and the program's step run untimed, so that
-    // the page follows the program's.
-    floorStep: async ([name, changes]) => {
+    // the page follows the program's. With powers, the click also raises the
+    // received blocks to the field's D modulo n, as the decryption does, in
+    // the program's own WebAssembly.
+    floorStep: async ([name, changes, powers]) => {
       const element = named(name);
       press(element);
       await afterFrame();
       const replay = prepareReplay(JSON.parse(changes));
-      const giveBack = takeClicks(replay.apply);
+      const raise = powers ? receivedBlocksRaised() : () => {};
+      let raised;
+      const giveBack = takeClicks(() => {
+        raised = raise();
+        replay.apply();
+      });
       observe();
       const time = timedClick(element);
       stopObserving();
@@ -266,6 +283,9 @@ export function installHarness() {
       replay.undo();
       giveBack();
       element.dispatchEvent(new MouseEvent('click', mouseAt(element)));
+      // The floor's powers must be the blocks the program decrypted.
+      if (powers && String(Array.from(raised)) !== String(numbersOf('lblDechiffre')))
+        throw new Error('the floor\'s modular powers are not the decrypted blocks');
       return { time, replayed, followed: snapshot() };
     },
     // A press and a click that nothing answers: what every step pays before its changes.

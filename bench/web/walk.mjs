@@ -29,7 +29,8 @@ const walkActions = [
   { step: 'encrypt', name: 'btn_Verschlusseln', done: s => s.cipher === 400 },
   { step: 'send', name: 'btn_Senden', done: s => s.received === 400 && s.page === 2 },
   { typeD: true, done: (s, text, d) => s.field.trim() === d },
-  { step: 'decrypt, D = 9999', name: 'btn_Entschlusseln', done: s => s.decrypted === 400 },
+  // Its floor also raises the received blocks to D modulo n in the program's WebAssembly.
+  { step: 'decrypt, D = 9999', name: 'btn_Entschlusseln', powers: true, done: s => s.decrypted === 400 },
   { step: 'decode', name: 'btn_Klartext', done: s => s.decoded.length === 400 },
 ];
 const resetAction = { step: '"&Neu"', name: 'btnNeu',
@@ -78,7 +79,8 @@ async function timedStep(pair, action, text, d) {
   checkShown(action, program.shown, text, d);
   if (!pair.floor) return { program: program.time };
   await toFront(pair.floor);
-  const floor = await pair.floor.evaluate(argument => window.bench.floorStep(argument), [action.name, program.changes]);
+  const floor = await pair.floor.evaluate(argument => window.bench.floorStep(argument),
+                                          [action.name, program.changes, Boolean(action.powers)]);
   if (floor.replayed !== program.snapshot)
     throw new Error(`the replay of "${action.step}" shows another page: ${difference(program.snapshot, floor.replayed)}`);
   if (floor.followed !== program.snapshot)
