@@ -12,8 +12,9 @@
 // styles, classes) sent once and kept by the page.
 namespace dom::batch {
 
-// The operations as the page reads them (applyBatch in shell.html), numbered
-// in this order; the words after each are in its comment.
+// The operations as the page reads them (applyBatch in shell.html, which
+// takes their numbers from here at build time); the words after each are in
+// its comment.
 enum class Op : std::int32_t {
     Name,              // text: the next name's number
     Create,            // number, tag name, parent (0: none)

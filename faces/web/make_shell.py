@@ -15,7 +15,10 @@ ui/window_fonts.h: for each, the first of its families that Debian has a file
 for, narrowed by its stretch, at its pixel size and weight. The failure box
 sets its text in the window's Verdana12, its title in bold.
 
-usage: make_shell.py SHELL_IN ICON_SVG WINDOW_FONTS_H SHELL_OUT"""
+The page numbers the operations of the face's batches as the face does: it
+takes them from the enumeration in faces/web/dom_batch.h.
+
+usage: make_shell.py SHELL_IN ICON_SVG WINDOW_FONTS_H DOM_BATCH_H SHELL_OUT"""
 
 import base64
 import copy
@@ -140,6 +143,16 @@ def window_fonts(header):
             for name, group, pixels, bold in re.findall(r"constexpr FontSpec (\w+)\{(\w+), (\d+)(, true)?\};", header)}
 
 
+def batch_operations(header):
+    """The batches' operations as a JavaScript object literal, each name with
+    its number in the face's enumeration."""
+    body = re.search(r"enum class Op : std::int32_t \{(.*?)\};", header, re.S)
+    if not body:
+        sys.exit("make_shell.py: no enum class Op in the batch header")
+    names = re.findall(r"^\s*(\w+),", body.group(1), re.M)
+    return "{ " + ", ".join(f"{name}: {number}" for number, name in enumerate(names)) + " }"
+
+
 def carried_fonts(fonts):
     """The page's fonts: family as the page names it (with its stretch when
     narrowed), weight, file, horizontal scale and pixel sizes."""
@@ -178,17 +191,20 @@ def icon_link(icon_svg):
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    shell_in, icon_svg, fonts_header, shell_out = sys.argv[1:5]
+    shell_in, icon_svg, fonts_header, batch_header, shell_out = sys.argv[1:6]
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
     with open(fonts_header, encoding="utf-8") as header:
         fonts = window_fonts(header.read())
+    with open(batch_header, encoding="utf-8") as header:
+        operations = batch_operations(header.read())
     carried = carried_fonts(list(fonts.values()) + failure_box_fonts(fonts))
     box_family, box_pixels, _ = fonts[FAILURE_BOX_FONT]
     box_font = carried_fonts([(box_family, box_pixels, "normal")])[0][0]
     shell = (shell.replace("<!-- icon -->", icon_link(icon_svg))
              .replace("/* @font-face */", font_face_rules(carried))
              .replace("/* failure box font */", f'{box_pixels}px "{box_font} {box_pixels}px", sans-serif')
+             .replace("/* batch operations */", operations)
              .replace("/* carried families */", ", ".join(f'"{family}"' for family in FONT_FILES)))
     with open(shell_out, "w", encoding="utf-8") as target:
         target.write(shell)
