@@ -2,7 +2,7 @@
 // Where the time goes, from Chromium's trace of one start and of walk-throughs,
 // with the samples of its profiler. Tracing slows the page; the counts are
 // exact, the times show proportions.
-import { engines, pagePath, viewport, waitInPage } from './page.mjs';
+import { engines, pagePath, toFront, viewport, waitInPage } from './page.mjs';
 import { startPaths, writeStartPages } from './start.mjs';
 import { bareClick, closePair, fullText, openPair, walkThrough } from './walk.mjs';
 
@@ -83,6 +83,7 @@ function leadingKinds(samples, spans, runs, shown = 4) {
 async function traceStart(engine, site) {
   await writeStartPages(engine, site, 'chromium');
   const window_ = await engine.newWindow(viewport);
+  await toFront(window_);
   const url = site.url(startPaths('chromium').probedPage);
   const events = await traced(window_.page, async () => {
     await window_.goto(url);
@@ -91,6 +92,7 @@ async function traceStart(engine, site) {
   const windowPainted = await window_.evaluate(() => window.startFigures.windowPainted);
   await window_.close();
   const navigation = events.find(event => event.name === 'navigationStart' && event.args?.data?.documentLoaderURL === url);
+  if (!navigation) throw new Error(`the trace of the start holds no navigation to ${url}`);
   const thread = { pid: navigation.pid, tid: navigation.tid };
   const main = events.filter(event => event.name === 'RunMicrotasks' && event.ph === 'X' && event.pid === thread.pid
                                       && event.tid === thread.tid)
