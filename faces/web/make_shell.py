@@ -149,7 +149,12 @@ def batch_operations(header):
     body = re.search(r"enum class Op : std::int32_t \{(.*?)\};", header, re.S)
     if not body:
         sys.exit("make_shell.py: no enum class Op in the batch header")
-    names = re.findall(r"^\s*(\w+),", body.group(1), re.M)
+    # One operation a line, numbered by its place: a line with anything else
+    # (a value of its own) would shift the numbers, so it stops the build.
+    lines = (line.split("//")[0].strip() for line in body.group(1).splitlines())
+    names = [line.rstrip(",").strip() for line in lines if line]
+    if not all(re.fullmatch(r"\w+", name) for name in names):
+        sys.exit("make_shell.py: every line of enum class Op must name one operation and nothing else")
     return "{ " + ", ".join(f"{name}: {number}" for number, name in enumerate(names)) + " }"
 
 
