@@ -219,6 +219,12 @@ void Element::SetStyle(const char* name, const std::string& value) const
     WriteNamed(Op::SetStyle, number_, name, value);
 }
 
+void Element::SetLength(const char* name, int windowPixels) const
+{
+    const std::int32_t named = Name(name);
+    Write(Op::SetLength, {number_, named, windowPixels});
+}
+
 void Element::Place(const Box& box) const
 {
     Write(Op::Place, {number_, box.left, box.top, box.width, box.height});
@@ -275,11 +281,6 @@ val InsertedText(const val& inputEvent)
     return transfer.isNull() || transfer.isUndefined() ? val("") : transfer.call<val>("getData", std::string("text/plain"));
 }
 
-std::string Px(int pixels)
-{
-    return "calc(var(--window-px) * " + std::to_string(pixels) + ")";
-}
-
 Extent WindowExtent(const val& boxed)
 {
     batch::Flush();
@@ -303,7 +304,7 @@ void SetFont(const Element& element, const FontSpec& font)
 {
     FitWindowPixelTo(font.pixelHeight);
     element.SetStyle("font-family", CarriedFamily(font));
-    element.SetStyle("font-size", Px(font.pixelHeight));
+    element.SetLength("font-size", font.pixelHeight);
     element.SetStyle("font-weight", font.bold ? "bold" : "normal");
 }
 

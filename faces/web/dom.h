@@ -52,6 +52,11 @@ public:
     void SetProperty(const char* name, int value) const;
     // A CSS property of the element's own style, by its CSS name; empty removes it.
     void SetStyle(const char* name, const std::string& value) const;
+    // A CSS length in the window's pixels, each of which the page draws as
+    // --window-px CSS pixels: more than one where the browser holds text to a
+    // minimum size (SetFont), so that the whole window grows with its smallest text.
+    void SetLength(const char* name, int windowPixels) const;
+    // The element's box, in the window's pixels as SetLength.
     void Place(const Box& box) const;
     void SelectRange(int start, int end, const char* direction) const;
     // Puts the text in place of the range and the cursor after it.
@@ -84,10 +89,6 @@ void SetTitle(const std::string& utf8Title);
 // The text an input event inserts: its data, or the text it drops or pastes;
 // empty when it carries none.
 [[nodiscard]] emscripten::val InsertedText(const emscripten::val& inputEvent);
-// A length in the window's pixels, each of which the page draws as
-// --window-px CSS pixels: more than one where the browser holds text to a
-// minimum size (SetFont), so that the whole window grows with its smallest text.
-[[nodiscard]] std::string Px(int pixels);
 
 // The element's box in the window's own pixels, whatever size the page
 // draws them at.

@@ -31,6 +31,7 @@ enum class Op : std::int32_t {
     SetString,         // element, property name, text
     SetNumber,         // element, property name, number (also a boolean as 0 or 1)
     SetStyle,          // element, property name, text
+    SetLength,         // element, property name, length in the window's pixels
     Place,             // element, left, top, width, height in the window's pixels
     SelectRange,       // element, start, end, direction name
     ReplaceRange,      // element, start, end, text: the cursor after the text

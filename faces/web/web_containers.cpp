@@ -59,8 +59,8 @@ void WebForm::ShowCaption(const std::string& caption)
 
 void WebForm::SetClientSize(int width, int height)
 {
-    element_.SetStyle("width", dom::Px(width));
-    element_.SetStyle("height", dom::Px(height));
+    element_.SetLength("width", width);
+    element_.SetLength("height", height);
 }
 
 void WebForm::TakeFocus()
