@@ -15,7 +15,6 @@
 #include "faces/web/web_control_face.h"
 #include "faces/web/web_view.h"
 
-#include <emscripten.h>
 #include <emscripten/bind.h>
 
 using emscripten::val;
@@ -144,7 +143,6 @@ int TApplication::Run()
     // The window takes the place of the one the page showed while the program started.
     dom::batch::Flush();
     val::global("showProgramWindow")();
-    // The page keeps handling events after main ends; what main built stays.
-    emscripten_exit_with_live_runtime();
+    // The page keeps handling events after main ends (app/page_main.cpp).
     return 0;
 }
