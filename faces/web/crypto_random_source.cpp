@@ -8,17 +8,6 @@
 
 using emscripten::val;
 
-namespace {
-
-std::uint32_t RandomWord()
-{
-    val word = val::global("Uint32Array").new_(1);
-    val::global("crypto").call<void>("getRandomValues", word);
-    return word[0].as<std::uint32_t>();
-}
-
-} // namespace
-
 void CryptoRandomSource::Reseed()
 {
 }
@@ -30,9 +19,19 @@ int CryptoRandomSource::Draw(int bound)
     // that every value is equally likely.
     const auto range = static_cast<std::uint32_t>(bound);
     const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % range;
-    std::uint32_t word = RandomWord();
+    std::uint32_t word = NextWord();
     while (word >= limit) {
-        word = RandomWord();
+        word = NextWord();
     }
     return static_cast<int>(word % range);
+}
+
+std::uint32_t CryptoRandomSource::NextWord()
+{
+    if (used_ == words_.size()) {
+        // The browser writes the words straight into the WebAssembly's memory.
+        val::global("crypto").call<void>("getRandomValues", val(emscripten::typed_memory_view(words_.size(), words_.data())));
+        used_ = 0;
+    }
+    return words_[used_++];
 }
