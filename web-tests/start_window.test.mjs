@@ -19,8 +19,9 @@ test.beforeAll(() => {
   const page = readFileSync('build-web/rsa-chiffrierverfahren.html', 'utf8');
   const shown = '  showStartWindow();\n</script>\n';
   if (!page.includes(shown)) throw new Error('the page shows no window while its program starts');
-  const hold = '<script>\n  Module.preRun.push(() => {\n    Module.addRunDependency(\'held\');\n'
-    + '    window.startProgram = () => Module.removeRunDependency(\'held\');\n  });\n</script>\n';
+  const hold = '<script>\n  const instantiateUnheld = Module.instantiateWasm;\n'
+    + '  Module.instantiateWasm = (imports, receive) => instantiateUnheld(imports, instance => {\n'
+    + '    window.startProgram = () => receive(instance);\n  });\n</script>\n';
   mkdirSync('build-web/start-held', { recursive: true });
   writeFileSync(`build-web/${heldFile}`, page.replace(shown, shown + hold));
 });

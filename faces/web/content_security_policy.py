@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the smallest Content-Security-Policy under which the page runs: its
 inline scripts and its style allowed by their SHA-256 hashes, WebAssembly
-compiled from the page's own bytes ('wasm-unsafe-eval'), which its script
-reads from a data URL, its fonts and its icon as data URLs, and nothing else. The hashes change with every build, so
+compiled from the page's own bytes ('wasm-unsafe-eval'), its fonts and its
+icon as data URLs, and nothing else. The hashes change with every build, so
 the policy belongs to the page it was written from.
 
 usage: content_security_policy.py PAGE POLICY_OUT"""
@@ -33,7 +33,6 @@ def main():
         "default-src 'none'",
         "script-src " + " ".join(hash_sources(page, "script") + ["'wasm-unsafe-eval'"]),
         "style-src " + " ".join(hash_sources(page, "style")),
-        "connect-src data:",
         "font-src data:",
         "img-src data:",
     ]
