@@ -173,6 +173,16 @@ TForm* TControl::Form()
     return dynamic_cast<TForm*>(&Window());
 }
 
+bool TControl::KeyPressed(const KeyStroke& /*key*/)
+{
+    return false;
+}
+
+EditResult TControl::Perform(const EditCommand& /*command*/)
+{
+    return {};
+}
+
 bool TControl::AnswerAccelerator(char typed)
 {
     return std::any_of(controls_.begin(), controls_.end(), [typed](TControl* control) { return control->AnswerAccelerator(typed); });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/edit_command.h"
 #include "controls/focus_holder.h"
+#include "controls/key_stroke.h"
 #include "controls/look.h"
 #include "controls/tobject.h"
 
@@ -88,6 +90,13 @@ public:
 
     // The window the control lies in; nullptr while it lies in none.
     [[nodiscard]] TForm* Form();
+
+    // A key pressed while the control holds the focus, as the window hands it
+    // on first: true when the control used it, and the window looks no further.
+    virtual bool KeyPressed(const KeyStroke& key);
+    // A user's edit, from a key, a menu, the mouse or an input method; a
+    // control that holds no text leaves it (EditResult::used false).
+    virtual EditResult Perform(const EditCommand& command);
 
     // Alt and the typed character, as the window hands them on: the first
     // control inside, in the order they were built, whose accelerator it is

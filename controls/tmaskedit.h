@@ -39,11 +39,11 @@ public:
     // (restores the content of the move-in), Enter and Tab (check the content
     // as a focus move does; a refusal is shown and keeps the key). False when
     // the field leaves the key to the window, or a Tab to its face's focus move.
-    bool KeyPressed(const KeyStroke& key);
+    bool KeyPressed(const KeyStroke& key) override;
     // A user's edit: shown, a beep when a character was refused and OnChange
     // through the dispatch when the content changed. A middle click's paste
     // is refused, as it would bypass the field's check of what is typed.
-    EditResult Perform(const EditCommand& command);
+    EditResult Perform(const EditCommand& command) override;
     // The user moved the cursor or the selection, with the mouse or as an
     // input method does.
     void Select(int anchor, int cursor);

@@ -50,7 +50,7 @@ void TPageControl::RequestPage(int index)
     }
 }
 
-bool TPageControl::KeyPressed(const KeyStroke& key)
+bool TPageControl::PageKeyPressed(const KeyStroke& key)
 {
     if (key.key != Key::Tab || !key.control || key.alt || PageCount() == 0) {
         return false;
@@ -59,11 +59,11 @@ bool TPageControl::KeyPressed(const KeyStroke& key)
     return true;
 }
 
-bool TPageControl::TabRowKeyPressed(const KeyStroke& key)
+bool TPageControl::KeyPressed(const KeyStroke& key)
 {
     const bool arrow = key.key == Key::Left || key.key == Key::Right;
     if (!arrow || !key.WithoutControlOrAlt() || key.shift) {
-        return KeyPressed(key);
+        return PageKeyPressed(key);
     }
     RequestPage(view_.ActivePageIndex() + (key.key == Key::Right ? 1 : -1));
     return true;

@@ -31,10 +31,10 @@ public:
     // the control holding it left: Ctrl+Tab asks for the next page,
     // Ctrl+Shift+Tab for the one before, passing from the last to the first
     // and back. True when the key asked for a page, refused or not.
-    bool KeyPressed(const KeyStroke& key);
-    // A key pressed on the tab row: the arrows Left and Right also ask for
-    // the page beside, and stop at the first and the last.
-    bool TabRowKeyPressed(const KeyStroke& key);
+    bool PageKeyPressed(const KeyStroke& key);
+    // A key pressed on the tab row, which holds the focus: the page keys, and
+    // the arrows Left and Right ask for the page beside, stopping at the first and the last.
+    bool KeyPressed(const KeyStroke& key) override;
 
     // Brings the first page whose caption's accelerator is the typed
     // character, else asks the controls on the pages.

@@ -213,7 +213,7 @@ TEST_P(RefusedChangeTest, ShowsTheFailureAndKeepsFieldAndPage)
     const RefusalCase& row = GetParam();
     MoveIntoField("12", 0, 0);
     ASSERT_TRUE(field_->KeyPressed(Stroke(Key::Delete)));
-    const bool used = field_->KeyPressed(row.key) || pages_.KeyPressed(row.key);
+    const bool used = field_->KeyPressed(row.key) || pages_.PageKeyPressed(row.key);
     EXPECT_EQ(used, row.used);
     EXPECT_EQ(field_->Text(), row.text);
     EXPECT_EQ(static_cast<int>(failures_.size()), row.failures);
@@ -284,7 +284,7 @@ TEST_P(TabRowTest, AsksForTheNeighbourPage)
     const TabRowCase& row = GetParam();
     pages_.SetActivePage(pages_.Page(row.page));
     face_.focused = &pages_;
-    EXPECT_EQ(pages_.TabRowKeyPressed(row.key), row.used);
+    EXPECT_EQ(pages_.KeyPressed(row.key), row.used);
     EXPECT_EQ(ActiveIndex(), row.pageAfter);
 }
 
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabRowTest,
 
 TEST_F(KeysFixture, ArrowsOnAPageAreNoPageChange)
 {
-    EXPECT_FALSE(pages_.KeyPressed(Stroke(Key::Right)));
+    EXPECT_FALSE(pages_.PageKeyPressed(Stroke(Key::Right)));
     EXPECT_EQ(ActiveIndex(), 0);
 }
 

@@ -45,7 +45,7 @@ void QtPageControl::keyPressEvent(QKeyEvent* event)
 {
     // The tab row passes its keys on to here.
     const KeyStroke key = KeyStrokeOf(*event);
-    if (!(tabBar_->hasFocus() ? pageControl_.TabRowKeyPressed(key) : pageControl_.KeyPressed(key))) {
+    if (!(tabBar_->hasFocus() ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key))) {
         QWidget::keyPressEvent(event);
     }
 }

@@ -51,7 +51,7 @@ void WebPageControl::HandleEvent(const std::string& type, const val& event)
     // The keys of the tab row and those the controls on the pages left.
     const KeyStroke key = KeyStrokeOf(event);
     const bool onTabs = !event["target"].call<val>("closest", std::string("[role=tablist]")).isNull();
-    if (onTabs ? pageControl_.TabRowKeyPressed(key) : pageControl_.KeyPressed(key)) {
+    if (onTabs ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key)) {
         event.call<void>("preventDefault");
     }
 }

@@ -150,9 +150,9 @@ void FakeWindowDriver::Key(const std::string& combination)
     if (maskEdit != nullptr && maskEdit->KeyPressed(stroke))
         return;
     TPageControl& pages = *form_.PageControl1;
-    if (focused == &pages && pages.TabRowKeyPressed(stroke))
+    if (focused == &pages && pages.KeyPressed(stroke))
         return;
-    if (Inside(focused, pages) && pages.KeyPressed(stroke))
+    if (Inside(focused, pages) && pages.PageKeyPressed(stroke))
         return;
     if (stroke.key == Key::Tab && !stroke.control)
         FakeControls().Tab(form_, !stroke.shift);
