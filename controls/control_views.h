@@ -91,7 +91,6 @@ public:
     // Appends the page's view behind the pages already there.
     virtual void AddPage(TTabSheet& page) = 0;
     virtual void ShowTabCaption(int index, const std::string& caption) = 0;
-    [[nodiscard]] virtual int ActivePageIndex() const = 0;
     // Shows the page and hides the others; the focus is the control's to move.
     virtual void ShowPage(int index) = 0;
 };

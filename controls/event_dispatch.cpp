@@ -60,10 +60,35 @@ void EventDispatch::ShowFailure(std::string_view message)
     if (beforeFailureShown_) {
         beforeFailureShown_();
     }
+    failureShown_ = true;
     display_(title_, FailureBoxText(message));
+    if (!boxStaysOpen_) {
+        FailureBoxClosed();
+    }
 }
 
-void EventDispatch::SetFailureDisplay(FailureDisplay display)
+void EventDispatch::SetFailureDisplay(FailureDisplay display, bool boxStaysOpen)
 {
     display_ = std::move(display);
+    boxStaysOpen_ = boxStaysOpen;
+}
+
+bool EventDispatch::FailureShown() const
+{
+    return failureShown_;
+}
+
+void EventDispatch::FailureBoxClosed()
+{
+    if (!std::exchange(failureShown_, false)) {
+        return;
+    }
+    if (failureBoxClosed_) {
+        failureBoxClosed_();
+    }
+}
+
+void EventDispatch::OnFailureBoxClosed(std::function<void()> handler)
+{
+    failureBoxClosed_ = std::move(handler);
 }

@@ -35,10 +35,23 @@ public:
     // after the window has come up to the state the failure left.
     void ShowFailure(std::string_view message);
 
-    void SetFailureDisplay(FailureDisplay display);
+    // A display that shows the box modally returns when the user has closed
+    // it; one that leaves its box open on return (the page's) says so, and
+    // its face reports the closing (FailureBoxClosed).
+    void SetFailureDisplay(FailureDisplay display, bool boxStaysOpen = false);
+
+    // Whether a failure box is open; while it is, the window takes no input.
+    [[nodiscard]] bool FailureShown() const;
+    // The user closed the failure box: the window gets its focus back (the
+    // handler given to OnFailureBoxClosed).
+    void FailureBoxClosed();
+    void OnFailureBoxClosed(std::function<void()> handler);
 
 private:
     std::string title_;
     FailureDisplay display_;
     std::function<void()> beforeFailureShown_;
+    std::function<void()> failureBoxClosed_;
+    bool boxStaysOpen_ = false;
+    bool failureShown_ = false;
 };

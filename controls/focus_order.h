@@ -29,9 +29,10 @@ class TControl;
 
 // What a mouse press or a tap does to the focus.
 enum class PressOutcome {
-    // What was pressed takes no focus from a press (a label, a frame, a page,
-    // a tab, a disabled control, the window or anything around it): the focus
-    // stays where it is and the control holding it is not asked.
+    // What was pressed takes no focus from a press (a label, a frame, a
+    // page's area, a disabled control, the window or anything around it): the
+    // focus stays where it is and the control holding it is not asked. A press
+    // on a tab is one on the page control, whose tab row takes the focus.
     FocusStays,
     // The pressed control takes the focus, or holds it already: the press goes on.
     FocusMoves,

@@ -33,16 +33,28 @@ void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler)
     dispatch_.Dispatch(sender, handler);
 }
 
-void TApplication::SetFailureDisplay(const FailureDisplay& display)
+void TApplication::SetFailureDisplay(const FailureDisplay& display, bool boxStaysOpen)
 {
-    dispatch_.SetFailureDisplay(display);
+    dispatch_.SetFailureDisplay(display, boxStaysOpen);
+}
+
+void TApplication::FailureBoxClosed()
+{
+    dispatch_.FailureBoxClosed();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form)
 {
     TForm& adopted = *form;
+    const bool mainWindow = forms_.empty();
     forms_.push_back(std::move(form));
     Dispatch(&adopted, adopted.OnCreate);
+    if (mainWindow) {
+        // The focus after a failure box goes back into the main window, as it
+        // stood before the box; at the start it is on the first control.
+        dispatch_.OnFailureBoxClosed([&adopted] { adopted.FailureBoxClosed(); });
+        adopted.FocusFirstControl();
+    }
 }
 
 void TApplication::Register()

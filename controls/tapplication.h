@@ -56,8 +56,12 @@ public:
     // Runs a handler; a failure it raises ends it and is shown (EventDispatch).
     void Dispatch(TObject* sender, const TNotifyEvent& handler);
 
-    // Replaces the failure box, as tests do to record what it would show.
-    void SetFailureDisplay(const FailureDisplay& display);
+    // Replaces the failure box, as tests do to record what it would show; see
+    // EventDispatch::SetFailureDisplay for a box that stays open on return.
+    void SetFailureDisplay(const FailureDisplay& display, bool boxStaysOpen = false);
+
+    // The face's failure box that stays open on return has closed.
+    void FailureBoxClosed();
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);

@@ -29,6 +29,16 @@ void TButton::Click()
     EventDispatch::Instance().Dispatch(this, OnClick);
 }
 
+bool TButton::KeyPressed(const KeyStroke& key)
+{
+    const bool space = key.key == Key::Character && key.character == ' ';
+    if (!key.WithoutControlOrAlt() || key.shift || !(space || key.key == Key::Enter)) {
+        return false;
+    }
+    Click();
+    return true;
+}
+
 bool TButton::AnswerAccelerator(char typed)
 {
     if (!CanTakeFocus(*this) || !IsAcceleratorKey(caption_, typed)) {

@@ -23,6 +23,9 @@ public:
     // user can reach the button.
     bool AnswerAccelerator(char typed) override;
 
+    // Enter and Space, without Ctrl, Alt or Shift, click the button that holds the focus.
+    bool KeyPressed(const KeyStroke& key) override;
+
     TNotifyEvent OnClick;
 
 private:

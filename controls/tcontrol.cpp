@@ -147,7 +147,7 @@ void TControl::SetFocus()
     }
     // A refusal is thrown here and ends the step.
     static_cast<void>(FocusMayLeave(focused, FocusRequest::BySetFocus));
-    view_->TakeFocus();
+    ReceiveFocus(FocusCause::Step);
 }
 
 TControl* TControl::FocusedControl() const
@@ -155,12 +155,23 @@ TControl* TControl::FocusedControl() const
     return view_->FocusedControl();
 }
 
-void TControl::FocusArrived()
+void TControl::FocusArrived(FocusCause cause)
 {
     TControl& window = Window();
     const FocusArrival arrival = window.lastFocused_ == this ? FocusArrival::Returned : FocusArrival::MovedIn;
     window.lastFocused_ = this;
-    TookFocus(arrival);
+    TookFocus(arrival, cause);
+}
+
+void TControl::ReceiveFocus(FocusCause cause)
+{
+    FocusArrived(cause);
+    view_->TakeFocus();
+}
+
+TControl* TControl::LastFocused() const
+{
+    return lastFocused_;
 }
 
 ControlView& TControl::View() const

@@ -20,10 +20,7 @@ class TForm;
 enum class FocusKind {
     // Labels, frames, pages and windows: the focus never rests on them.
     None,
-    // The page control: Tab reaches its tabs; a press on a tab brings its
-    // page, and the focus only moves as the page change moves it.
-    ByTab,
-    // Buttons, fields and memos: Tab and a press give them the focus.
+    // Buttons, fields, memos and the page control's tab row: Tab and a press give them the focus.
     ByTabAndPress,
 };
 
@@ -79,11 +76,19 @@ public:
     // has it; the window itself or nullptr when none of its controls does.
     [[nodiscard]] TControl* FocusedControl() const;
 
-    // The face tells the control that the keyboard focus has come to it.
+    // The face tells the control that the keyboard focus has come to it, and why.
     // It is a return when the control was the last of its window to hold the
     // focus, which then was in another window (the failure box among them)
     // or a menu; any other arrival moves the focus in.
-    void FocusArrived();
+    void FocusArrived(FocusCause cause);
+
+    // The window moves the focus here: the arrival is told at once, then the
+    // view takes the focus, so that the face's report of it is a return.
+    void ReceiveFocus(FocusCause cause);
+
+    // In a window: the control that the focus came to last, which takes it
+    // again when the failure box closes; nullptr or the window itself when none.
+    [[nodiscard]] TControl* LastFocused() const;
 
     // The face's view of the control.
     [[nodiscard]] ControlView& View() const;

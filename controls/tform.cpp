@@ -3,6 +3,28 @@
 
 #include "controls/control_face.h"
 #include "controls/control_views.h"
+#include "controls/event_dispatch.h"
+#include "controls/tbutton.h"
+#include "controls/tmaskedit.h"
+#include "controls/tpagecontrol.h"
+
+#include <utility>
+
+namespace {
+
+// The page control whose pages hold the control, if any.
+TPageControl* PageControlAround(TControl* control)
+{
+    for (TControl* around = control != nullptr ? control->Parent() : nullptr; around != nullptr;
+         around = around->Parent()) {
+        if (auto* const pages = dynamic_cast<TPageControl*>(around)) {
+            return pages;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TForm::TForm()
     : TControl(nullptr, FocusKind::None)
@@ -26,7 +48,74 @@ void TForm::SetClientSize(int width, int height)
     view_.SetClientSize(width, height);
 }
 
+bool TForm::KeyDown(const KeyStroke& key)
+{
+    // The failure box is modal: what the user types belongs to it.
+    if (EventDispatch::Instance().FailureShown()) {
+        return true;
+    }
+    TControl* const focused = FocusedControl();
+    if (focused != nullptr && focused != this && focused->KeyPressed(key)) {
+        return true;
+    }
+    if (TPageControl* const pages = PageControlAround(focused); pages != nullptr && pages->PageKeyPressed(key)) {
+        return true;
+    }
+    if (key.key == Key::Tab && key.WithoutControlOrAlt()) {
+        if (TControl* const target = TabTarget(*this, !key.shift)) {
+            target->ReceiveFocus(key.shift ? FocusCause::ShiftTab : FocusCause::Tab);
+        }
+        return true;
+    }
+    return PressAccelerator(key) || (key.key == Key::Character && key.alt && !key.control);
+}
+
 bool TForm::PressAccelerator(const KeyStroke& key)
 {
     return key.key == Key::Character && key.alt && !key.control && AnswerAccelerator(key.character);
+}
+
+PressOutcome TForm::Press(TControl* pressed)
+{
+    pressed_ = nullptr;
+    if (EventDispatch::Instance().FailureShown()) {
+        return PressOutcome::Refused;
+    }
+    TControl* const focused = FocusedControl();
+    const PressOutcome outcome = PressFocus(pressed, focused);
+    if (outcome == PressOutcome::FocusMoves) {
+        pressed_ = pressed;
+        if (pressed != focused) {
+            pressed->ReceiveFocus(FocusCause::Click);
+        }
+    }
+    return outcome;
+}
+
+void TForm::Release(TControl* released)
+{
+    TControl* const pressed = std::exchange(pressed_, nullptr);
+    if (released == nullptr || released != pressed || !CanTakeFocus(*released)) {
+        return;
+    }
+    if (auto* const button = dynamic_cast<TButton*>(released)) {
+        button->Click();
+    } else if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(released)) {
+        maskEdit->Clicked();
+    }
+}
+
+void TForm::FailureBoxClosed()
+{
+    TControl* const back = LastFocused();
+    if (back != nullptr && back != this && CanTakeFocus(*back)) {
+        back->ReceiveFocus(FocusCause::FailureBoxClosed);
+    }
+}
+
+void TForm::FocusFirstControl()
+{
+    if (TControl* const first = FirstInTabOrder(*this)) {
+        first->ReceiveFocus(FocusCause::Step);
+    }
 }

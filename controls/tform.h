@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/focus_order.h"
 #include "controls/key_stroke.h"
 #include "controls/tcontrol.h"
 
@@ -10,6 +11,10 @@ class FormView;
 
 // A top-level window in the button-face colour. OnCreate runs once, after
 // all controls exist and before the window is first shown (TApplication::CreateForm).
+//
+// The window is the one entry for the user's input: a face hands it every
+// key, press and release, and reports where its toolkit put the focus. The
+// window routes each as the class library's windows do, the same on every face.
 class TForm : public TControl {
 public:
     TForm();
@@ -20,14 +25,40 @@ public:
     // The size of the area inside the window's border and title bar.
     void SetClientSize(int width, int height);
 
+    // A key pressed while the window is in front. It goes to the control that
+    // holds the focus, then to the page control around that control, then
+    // Tab and Shift+Tab move the focus in the window's order, then Alt and a
+    // character press an accelerator; Alt with any other character is the
+    // system's key and types nothing. While the failure box is shown the
+    // window takes no key. True when the window used the key; false leaves
+    // it to the face's toolkit, which then does its own default with it.
+    bool KeyDown(const KeyStroke& key);
+
     // Alt and a caption's marked character, without Ctrl, wherever the focus
     // lies: the first control inside that answers it (AnswerAccelerator).
     // True when one did.
     bool PressAccelerator(const KeyStroke& key);
+
+    // A mouse press or a tap on pressed (nullptr: on none of the window's
+    // controls). The focus moves as PressFocus answers; a press on a tab is
+    // one on its page control. The face drops a refused press and its click.
+    PressOutcome Press(TControl* pressed);
+    // The release of the press over released: the click of a button, or of
+    // the masked edit, whose press moved the focus or found it there.
+    void Release(TControl* released);
+
+    // The failure box has closed: the control that held the focus before it
+    // takes the focus back, with its cursor where the control holds it.
+    void FailureBoxClosed();
+
+    // Gives the focus to the first control in tab order, as the window is first shown.
+    void FocusFirstControl();
 
     TNotifyEvent OnCreate;
 
 private:
     FormView& view_;
     std::string caption_;
+    // The control whose press moved the focus or found it there, until its release.
+    TControl* pressed_ = nullptr;
 };

@@ -183,7 +183,11 @@ void TMaskEdit::DiscardRefusedChange()
     }
 }
 
-void TMaskEdit::TookFocus(FocusArrival arrival)
+void TMaskEdit::TookFocus(FocusArrival arrival, FocusCause cause)
 {
     state_.FocusArrived(arrival);
+    if (arrival == FocusArrival::MovedIn && cause != FocusCause::Click) {
+        state_.SelectAll();
+    }
+    view_.ShowState();
 }

@@ -59,8 +59,10 @@ protected:
     void CheckFocusExit() override;
     // Restores the content as Esc does when the check would refuse.
     void DiscardRefusedChange() override;
-    // A move into the field keeps its content for Esc to restore; a return does not.
-    void TookFocus(FocusArrival arrival) override;
+    // A move into the field keeps its content for Esc to restore, and selects
+    // it unless a mouse press brought the focus; a return shows the cursor
+    // where the field holds it, as after a refusal.
+    void TookFocus(FocusArrival arrival, FocusCause cause) override;
 
 private:
     // Shows an edit, beeps on a refusal and runs OnChange on a change.

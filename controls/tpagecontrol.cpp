@@ -11,7 +11,7 @@
 #include <algorithm>
 
 TPageControl::TPageControl(TControl* parent)
-    : TControl(parent, FocusKind::ByTab)
+    : TControl(parent, FocusKind::ByTabAndPress)
     , view_(Adopt(ControlFace::Current().MakeView(*this)))
 {
 }
@@ -28,8 +28,7 @@ TTabSheet* TPageControl::Page(int index) const
 
 TTabSheet* TPageControl::ActivePage() const
 {
-    const int index = view_.ActivePageIndex();
-    return index >= 0 ? Page(index) : nullptr;
+    return activeIndex_ >= 0 ? Page(activeIndex_) : nullptr;
 }
 
 void TPageControl::SetActivePage(const TTabSheet* page)
@@ -55,7 +54,7 @@ bool TPageControl::PageKeyPressed(const KeyStroke& key)
     if (key.key != Key::Tab || !key.control || key.alt || PageCount() == 0) {
         return false;
     }
-    RequestPage(NeighbourPageIndex(view_.ActivePageIndex(), PageCount(), !key.shift));
+    RequestPage(NeighbourPageIndex(activeIndex_, PageCount(), !key.shift));
     return true;
 }
 
@@ -65,7 +64,7 @@ bool TPageControl::KeyPressed(const KeyStroke& key)
     if (!arrow || !key.WithoutControlOrAlt() || key.shift) {
         return PageKeyPressed(key);
     }
-    RequestPage(view_.ActivePageIndex() + (key.key == Key::Right ? 1 : -1));
+    RequestPage(activeIndex_ + (key.key == Key::Right ? 1 : -1));
     return true;
 }
 
@@ -84,6 +83,11 @@ void TPageControl::AddPage(TTabSheet* page)
 {
     pages_.push_back(page);
     view_.AddPage(*page);
+    // The first page is in front until another is brought.
+    if (activeIndex_ < 0) {
+        activeIndex_ = 0;
+    }
+    view_.ShowPage(activeIndex_);
 }
 
 void TPageControl::PageCaptionChanged(const TTabSheet& page)
@@ -99,7 +103,7 @@ int TPageControl::IndexOf(const TTabSheet* page) const
 
 void TPageControl::BringToFront(int index, FocusRequest request)
 {
-    if (index == view_.ActivePageIndex()) {
+    if (index == activeIndex_) {
         return;
     }
     const TTabSheet* const front = ActivePage();
@@ -110,12 +114,13 @@ void TPageControl::BringToFront(int index, FocusRequest request)
             return;
         }
         // Until the new page takes the focus, it waits on the page control.
-        View().TakeFocus();
+        ReceiveFocus(FocusCause::Step);
     }
+    activeIndex_ = index;
     view_.ShowPage(index);
     if (focusOnOldPage) {
-        if (const TControl* const first = FirstInTabOrder(*Page(index))) {
-            first->View().TakeFocus();
+        if (TControl* const first = FirstInTabOrder(*Page(index))) {
+            first->ReceiveFocus(FocusCause::Step);
         }
     }
 }

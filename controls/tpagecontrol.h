@@ -55,4 +55,6 @@ private:
 
     PageControlView& view_;
     std::vector<TTabSheet*> pages_;
+    // The page in front; -1 while there is none.
+    int activeIndex_ = -1;
 };

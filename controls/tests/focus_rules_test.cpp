@@ -71,12 +71,23 @@ public:
         return "none";
     }
 
+    // A press on the control through the window, which moves the focus as the core answers.
+    PressOutcome Press(TControl* pressed) { return form_.Press(pressed); }
+    // Tab (forward) or Shift+Tab, handed to the window.
+    void Tab(bool forward)
+    {
+        KeyStroke tab;
+        tab.key = Key::Tab;
+        tab.shift = !forward;
+        static_cast<void>(form_.KeyDown(tab));
+    }
+
     // The user presses into the empty field on page "receive" and types a
     // digit into position 3: the required positions are empty.
     void TypeRefusedChange()
     {
         Show("receive");
-        static_cast<void>(face.Press(field_));
+        static_cast<void>(Press(field_));
         TypeIntoField(2, "7");
     }
 
@@ -220,7 +231,7 @@ TEST_P(TabOrderTest, GoesRoundTheWindow)
     }
     std::vector<std::string> visited;
     for (std::size_t press = 0; press < row.visited.size(); ++press) {
-        window.face.Tab(*window.Named("window"), row.forward);
+        window.Tab(row.forward);
         visited.push_back(window.Focused());
     }
     EXPECT_EQ(visited, row.visited);
@@ -242,7 +253,7 @@ TEST(TabOrder, RefusedChangeKeepsTheFocusInTheField)
 {
     FocusWindow window;
     window.TypeRefusedChange();
-    window.face.Tab(*window.Named("window"), true);
+    window.Tab(true);
     EXPECT_EQ(window.Focused(), "field");
     EXPECT_EQ(window.failures.size(), 1U);
 }
@@ -272,10 +283,10 @@ TEST_P(PressTest, MovesTheFocusOrLeavesIt)
         window.TypeRefusedChange();
     } else {
         window.Show("receive");
-        static_cast<void>(window.face.Press(window.Named("field")));
+        static_cast<void>(window.Press(window.Named("field")));
     }
     const std::string textBefore = window.FieldText();
-    EXPECT_EQ(window.face.Press(row.pressed != nullptr ? window.Named(row.pressed) : nullptr), row.outcome);
+    EXPECT_EQ(window.Press(row.pressed != nullptr ? window.Named(row.pressed) : nullptr), row.outcome);
     EXPECT_EQ(window.Focused(), row.focused);
     EXPECT_EQ(window.failures.size(), row.outcome == PressOutcome::Refused ? 1U : 0U);
     EXPECT_EQ(window.FieldText(), textBefore);
@@ -286,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PressCase{"StaticTextKeepsARefusedChange", "cipher", true, PressOutcome::FocusStays, "field"},
         PressCase{"PageKeepsARefusedChange", "receive", true, PressOutcome::FocusStays, "field"},
-        PressCase{"TabRowLeavesItToThePageChange", "pages", true, PressOutcome::FocusStays, "field"},
+        PressCase{"TabRowAsksAndIsRefused", "pages", true, PressOutcome::Refused, "field"},
+        PressCase{"TabRowTakesTheFocusFromAPassingField", "pages", false, PressOutcome::FocusMoves, "pages"},
         PressCase{"BesideTheWindowKeepsARefusedChange", nullptr, true, PressOutcome::FocusStays, "field"},
         PressCase{"WindowKeepsARefusedChange", "window", true, PressOutcome::FocusStays, "field"},
         PressCase{"ButtonOnAPageBehindTakesNothing", "draw", true, PressOutcome::FocusStays, "field"},
@@ -397,7 +409,7 @@ TEST_P(ArrivalTest, EscRestoresWhatTheFieldHeldWhenTheUserMovedIn)
 // cppcheck-suppress constParameterCallback ; every action of the table takes the window as it may change it
 void ComeBackToTheField(FocusWindow& window)
 {
-    window.Named("field")->FocusArrived();
+    window.Named("field")->FocusArrived(FocusCause::WindowActivated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,20 +418,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrivalCase{"BackFromTheFailureBox",
                                 [](FocusWindow& w) {
                                     w.EmptyPosition(0);
-                                    ASSERT_EQ(w.face.Press(w.Named("decrypt")), PressOutcome::Refused);
+                                    ASSERT_EQ(w.Press(w.Named("decrypt")), PressOutcome::Refused);
                                     ComeBackToTheField(w);
                                 },
                                 ""},
                     ArrivalCase{"InAgainByTab",
                                 [](FocusWindow& w) {
-                                    w.face.Tab(*w.Named("window"), true);
-                                    w.face.Tab(*w.Named("window"), false);
+                                    w.Tab(true);
+                                    w.Tab(false);
                                 },
                                 "34"},
                     ArrivalCase{"InAgainByAPress",
                                 [](FocusWindow& w) {
-                                    static_cast<void>(w.face.Press(w.Named("decrypt")));
-                                    static_cast<void>(w.face.Press(w.Named("field")));
+                                    static_cast<void>(w.Press(w.Named("decrypt")));
+                                    static_cast<void>(w.Press(w.Named("field")));
                                 },
                                 "34"},
                     // Disabling the field handed the focus to the window.

@@ -54,11 +54,12 @@ std::vector<std::string>& FakeFailures()
 TApplication::TApplication(int& argc, char** argv)
     : face_(std::make_unique<ApplicationFace>())
     , random_(std::make_unique<ScriptedRandomSource>())
-    , dispatch_(ApplicationTitle(argc > 0 ? argv[0] : ""),
-                [face = face_.get()](const std::string& /*title*/, const std::string& text) {
-                    face->failures.push_back(text);
-                })
+    , dispatch_(ApplicationTitle(argc > 0 ? argv[0] : ""), {})
 {
+    // The recorded box stays open until whoever drives the window closes it.
+    dispatch_.SetFailureDisplay([face = face_.get()](const std::string& /*title*/, const std::string& text) {
+        face->failures.push_back(text);
+    }, true);
     installed = face_.get();
     Register();
 }

@@ -2,7 +2,6 @@
 #include "faces/fake/fake_face.h"
 
 #include "controls/control_views.h"
-#include "controls/focus_order.h"
 #include "controls/tbutton.h"
 #include "controls/tedit.h"
 #include "controls/tform.h"
@@ -37,11 +36,8 @@ public:
     void ShowEnabled(bool /*enabled*/) override {}
     void ShowVisible(bool /*visible*/) override {}
     [[nodiscard]] TControl* FocusedControl() const override { return face_.focused; }
-    void TakeFocus() override
-    {
-        face_.focused = &control_;
-        control_.FocusArrived();
-    }
+    // The core tells the control of each move it makes itself.
+    void TakeFocus() override { face_.focused = &control_; }
 
 protected:
     void Show(const std::string& what) { face_.shown.push_back(control_.Name() + ": " + what); }
@@ -64,8 +60,6 @@ public:
     using FakeView::FakeView;
     void ShowCaption(const std::string& caption) override { Show("title " + caption); }
     void SetClientSize(int /*width*/, int /*height*/) override {}
-    // The window takes the focus without telling of an arrival, as a page's body does.
-    void TakeFocus() override { face_.focused = &control_; }
 };
 
 class FakeLabelView : public FakeView<LabelView> {
@@ -109,20 +103,12 @@ private:
 class FakePageControlView : public FakeView<PageControlView> {
 public:
     using FakeView::FakeView;
-    void AddPage(TTabSheet& /*page*/) override
-    {
-        if (active_ < 0)
-            active_ = 0;
-    }
+    void AddPage(TTabSheet& /*page*/) override {}
     void ShowTabCaption(int index, const std::string& caption) override
     {
         Show("tab " + std::to_string(index) + " " + caption);
     }
-    [[nodiscard]] int ActivePageIndex() const override { return active_; }
-    void ShowPage(int index) override { active_ = index; }
-
-private:
-    int active_ = -1;
+    void ShowPage(int /*index*/) override {}
 };
 
 } // namespace
@@ -180,20 +166,4 @@ std::unique_ptr<PageControlView> FakeFace::MakeView(TPageControl& pageControl)
 std::unique_ptr<CaptionView> FakeFace::MakeView(TTabSheet& page)
 {
     return std::make_unique<FakeCaptionView>(*this, page);
-}
-
-PressOutcome FakeFace::Press(TControl* pressed)
-{
-    const PressOutcome outcome = PressFocus(pressed, focused);
-    if (outcome == PressOutcome::FocusMoves && pressed != focused) {
-        pressed->View().TakeFocus();
-    }
-    return outcome;
-}
-
-void FakeFace::Tab(TControl& window, bool forward)
-{
-    if (const TControl* const target = TabTarget(window, forward)) {
-        target->View().TakeFocus();
-    }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "controls/control_face.h"
-#include "controls/focus_order.h"
 
 #include <string>
 #include <vector>
@@ -25,12 +24,6 @@ public:
     [[nodiscard]] std::unique_ptr<ControlView> MakeView(TPanel& panel) override;
     [[nodiscard]] std::unique_ptr<PageControlView> MakeView(TPageControl& pageControl) override;
     [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TTabSheet& page) override;
-
-    // A mouse press on the control (nullptr: beside every control), carried
-    // out as the core answers it.
-    PressOutcome Press(TControl* pressed);
-    // Tab (forward) or Shift+Tab in the window.
-    void Tab(TControl& window, bool forward);
 
     // The control holding the focus, or nullptr.
     TControl* focused = nullptr;

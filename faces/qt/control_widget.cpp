@@ -6,8 +6,6 @@
 Qt::FocusPolicy FocusPolicyOf(FocusKind kind)
 {
     switch (kind) {
-    case FocusKind::ByTab:
-        return Qt::TabFocus;
     case FocusKind::ByTabAndPress:
         return Qt::StrongFocus;
     case FocusKind::None:

@@ -6,6 +6,7 @@
 #include "faces/qt/control_widget.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -34,6 +35,25 @@ namespace {
     }
 }
 
+// Qt's reason for a focus move, in the core's words.
+[[nodiscard]] FocusCause FocusCauseOf(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+        return FocusCause::Tab;
+    case Qt::BacktabFocusReason:
+        return FocusCause::ShiftTab;
+    case Qt::MouseFocusReason:
+        return FocusCause::Click;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return FocusCause::WindowActivated;
+    default:
+        return FocusCause::Step;
+    }
+}
+
 } // namespace
 
 FocusGateApplication::FocusGateApplication(int& argc, char** argv)
@@ -47,7 +67,7 @@ bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
         const auto* const widget = static_cast<QWidget*>(receiver);
         if (event->type() == QEvent::FocusIn) {
             if (TControl* const arrived = ControlWidget::ControlOf(widget)) {
-                arrived->FocusArrived();
+                arrived->FocusArrived(FocusCauseOf(static_cast<const QFocusEvent&>(*event).reason()));
             }
         } else if (GivesFocusByPress(*event)
                    && PressFocus(ControlWidget::ControlOf(widget), ControlWidget::ControlOf(widget->window()->focusWidget()))

@@ -18,7 +18,10 @@ QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
     , tabBar_(new PageTabBar(this))
     , stack_(new PageStack(this))
 {
+    // A press on a tab gives the tab row the focus; one on a page's area
+    // reaches no control that takes it, as Qt looks for one up the parents.
     tabBar_->setFocusPolicy(focusPolicy());
+    setFocusPolicy(Qt::TabFocus);
     setFocusProxy(tabBar_);
     connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { pageControl_.RequestPage(index); });
     connect(tabBar_, &PageTabBar::acceleratorPressed, this,
@@ -54,11 +57,6 @@ void QtPageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceChildren();
-}
-
-int QtPageControl::ActivePageIndex() const
-{
-    return tabBar_->currentIndex();
 }
 
 void QtPageControl::ShowPage(int index)

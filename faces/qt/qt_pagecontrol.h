@@ -25,7 +25,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    [[nodiscard]] int ActivePageIndex() const override;
     void ShowPage(int index) override;
     void PlaceChildren();
 

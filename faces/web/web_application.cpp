@@ -75,11 +75,11 @@ std::string PressFocusOn(const val& target)
 void MoveFocusByTab(bool forward)
 {
     const dom::batch::FlushAtEnd flush;
-    const TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
+    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
     if (target == nullptr) {
         return;
     }
-    target->View().TakeFocus();
+    target->ReceiveFocus(forward ? FocusCause::Tab : FocusCause::ShiftTab);
     // As the browser's own Tab does, a one-line field comes with its text selected.
     const val focused = dom::ActiveElement();
     if (focused["tagName"].as<std::string>() == "INPUT") {
@@ -92,12 +92,21 @@ void FocusArrivedAt(const val& target)
 {
     const dom::batch::FlushAtEnd flush;
     if (TControl* const control = dom::ControlOf(target)) {
-        control->FocusArrived();
+        // The page names no cause: a move the core did not make is the browser's own.
+        control->FocusArrived(FocusCause::WindowActivated);
     }
+}
+
+// The failure box has closed.
+void FailureBoxClosed()
+{
+    const dom::batch::FlushAtEnd flush;
+    TApplication::Instance().FailureBoxClosed();
 }
 
 EMSCRIPTEN_BINDINGS(web_face)
 {
+    emscripten::function("failureBoxClosed", &FailureBoxClosed);
     emscripten::function("handleEvent", &HandleEvent);
     emscripten::function("pressFocus", &PressFocusOn);
     emscripten::function("moveFocusByTab", &MoveFocusByTab);
@@ -120,8 +129,10 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     , random_(std::make_unique<CryptoRandomSource>())
     // The page's file stands for the program file: its name is the failure box's caption.
     , dispatch_(ApplicationTitle(val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>()),
-                ShowFailureDialog)
+                {})
 {
+    // The page's box stays open after the call; the page tells when it closes.
+    dispatch_.SetFailureDisplay(ShowFailureDialog, true);
     Register();
 }
 

@@ -31,7 +31,6 @@ void WebPageControl::AddPage(TTabSheet& page)
     tab.SetAttribute("data-index", std::to_string(tabs_.size()));
     tabs_.push_back(tab);
     pages_.Append(ElementOf(page));
-    ShowPage(active_ < 0 ? 0 : active_);
 }
 
 void WebPageControl::ShowTabCaption(int index, const std::string& caption)
@@ -54,11 +53,6 @@ void WebPageControl::HandleEvent(const std::string& type, const val& event)
     if (onTabs ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key)) {
         event.call<void>("preventDefault");
     }
-}
-
-int WebPageControl::ActivePageIndex() const
-{
-    return active_;
 }
 
 void WebPageControl::ShowPage(int index)

@@ -19,7 +19,6 @@ public:
     void HandleEvent(const std::string& type, const emscripten::val& event) override;
 
 private:
-    [[nodiscard]] int ActivePageIndex() const override;
     void ShowPage(int index) override;
     [[nodiscard]] dom::Element FocusElement() const override;
 

@@ -6,9 +6,6 @@
 #include "controls/edit_command.h"
 #include "controls/focus_order.h"
 #include "controls/key_stroke.h"
-#include "controls/page_change.h"
-#include "controls/tbutton.h"
-#include "controls/tcustomlabel.h"
 #include "controls/tedit.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
@@ -20,6 +17,7 @@
 #include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -35,13 +33,37 @@ int IndexOf(const TPageControl& pages, const TTabSheet* page)
     throw std::logic_error("a page outside its page control");
 }
 
-bool Inside(const TControl* control, const TControl& container)
+// A key of the table ("Ctrl+Shift+Tab", "Alt+5", "Space") as the core's key stroke.
+KeyStroke StrokeOf(const std::string& combination)
 {
-    for (; control != nullptr; control = control->Parent()) {
-        if (control == &container)
-            return true;
+    static const std::map<std::string, Key> NamedKeys{
+        {"Tab", Key::Tab},       {"Enter", Key::Enter}, {"Esc", Key::Escape}, {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
+        {"Down", Key::Down},     {"Home", Key::Home},   {"End", Key::End}};
+    KeyStroke stroke;
+    std::string rest = combination;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
+        const std::string modifier = rest.substr(0, plus);
+        if (modifier == "Ctrl")
+            stroke.control = true;
+        else if (modifier == "Shift")
+            stroke.shift = true;
+        else if (modifier == "Alt")
+            stroke.alt = true;
+        else
+            throw ActionUnavailable("the fake face knows no modifier " + modifier);
+        rest = rest.substr(plus + 1);
     }
-    return false;
+    if (const auto named = NamedKeys.find(rest); named != NamedKeys.end()) {
+        stroke.key = named->second;
+    } else if (rest == "Space" || rest.size() == 1) {
+        // A letter key types its small letter; Shift is the stroke's own.
+        stroke.key = Key::Character;
+        stroke.character = rest == "Space" ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    } else {
+        throw ActionUnavailable("the fake face knows no key " + combination);
+    }
+    return stroke;
 }
 
 // Each character of the UTF-8 text on its own, as keys type them.
@@ -83,20 +105,17 @@ TControl* FakeWindowDriver::Focused() const
 void FakeWindowDriver::Click(const std::string& name)
 {
     TControl& control = Named(name);
-    // The press first, as the core answers it; a tab's page is asked for after it.
-    if (FakeControls().Press(&control) == PressOutcome::Refused)
+    // A click on a page is one on its tab: a press on the page control, then the tab's request.
+    auto* const page = dynamic_cast<TTabSheet*>(&control);
+    TControl* const pressed = page != nullptr ? page->PageControl() : &control;
+    if (form_.Press(pressed) == PressOutcome::Refused)
         return;
-    if (auto* const page = dynamic_cast<TTabSheet*>(&control)) {
+    if (page != nullptr) {
         TPageControl& pages = *page->PageControl();
         pages.RequestPage(IndexOf(pages, page));
         return;
     }
-    if (!CanTakeFocus(control))
-        return;
-    if (auto* const button = dynamic_cast<TButton*>(&control))
-        button->Click();
-    else if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(&control))
-        maskEdit->Clicked();
+    form_.Release(pressed);
 }
 
 void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::string& /*selection*/)
@@ -131,38 +150,14 @@ void FakeWindowDriver::Paste(const std::string& text)
 
 void FakeWindowDriver::Key(const std::string& combination)
 {
-    static const std::map<std::string, KeyStroke> StrokesByName{
-        {"Home", {Key::Home}}, {"Right", {Key::Right}}, {"Left", {Key::Left}}, {"Backspace", {Key::Backspace}},
-        {"Ctrl+Backspace", {Key::Backspace, '\0', false, true}}, {"Esc", {Key::Escape}}, {"Tab", {Key::Tab}},
-        {"Shift+Tab", {Key::Tab, '\0', true}}, {"Ctrl+Tab", {Key::Tab, '\0', false, true}},
-        {"Ctrl+Shift+Tab", {Key::Tab, '\0', true, true}}};
-    TControl* const focused = Focused();
-    auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
-    if (combination == "Ctrl+A" && maskEdit != nullptr) {
-        static_cast<void>(maskEdit->Perform({EditAction::SelectAll, {}}));
-        return;
-    }
-    const auto named = StrokesByName.find(combination);
-    if (named == StrokesByName.end())
-        throw ActionUnavailable("the fake face knows no key " + combination);
-    const KeyStroke& stroke = named->second;
-    // A key goes to the control holding the focus, then to the page control around it, then to the window.
-    if (maskEdit != nullptr && maskEdit->KeyPressed(stroke))
-        return;
-    TPageControl& pages = *form_.PageControl1;
-    if (focused == &pages && pages.KeyPressed(stroke))
-        return;
-    if (Inside(focused, pages) && pages.PageKeyPressed(stroke))
-        return;
-    if (stroke.key == Key::Tab && !stroke.control)
-        FakeControls().Tab(form_, !stroke.shift);
+    static_cast<void>(form_.KeyDown(StrokeOf(combination)));
 }
 
 void FakeWindowDriver::SwitchWindow()
 {
     // The window comes back to the front, and the focus arrives again where it was.
     if (TControl* const focused = Focused())
-        focused->FocusArrived();
+        focused->FocusArrived(FocusCause::WindowActivated);
 }
 
 std::string FakeWindowDriver::FocusName()
@@ -183,5 +178,9 @@ std::string FakeWindowDriver::Text(const std::string& name)
 
 std::vector<std::string> FakeWindowDriver::TakeFailures()
 {
-    return std::exchange(FakeFailures(), {});
+    std::vector<std::string> failures = std::exchange(FakeFailures(), {});
+    // Each box is closed with OK as it is read.
+    if (!failures.empty())
+        application_.FailureBoxClosed();
+    return failures;
 }

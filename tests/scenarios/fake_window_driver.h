@@ -8,10 +8,10 @@
 class TControl;
 class TForm1;
 
-// The user's actions on the window of the fake face, through the core's own
-// vocabulary: focus requests, the controls' clicks and edits, the masked
-// edit's state and the page control's requests. An action the core does not
-// offer yet is ActionUnavailable; the fake face translates nothing.
+// The user's actions on the window of the fake face, in the core's own words
+// through the window's input entry: presses and releases, key strokes, the
+// tabs' page requests and the text controls' edits. An action the core does
+// not offer is ActionUnavailable.
 class FakeWindowDriver final : public ScenarioDriver {
 public:
     FakeWindowDriver();

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ namespace {
 const std::map<std::string, Qt::Key> KeysByName{
     {"Tab", Qt::Key_Tab},   {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
-    {"Enter", Qt::Key_Return}, {"A", Qt::Key_A},              {"V", Qt::Key_V}};
+    {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
 
 const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
     {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
@@ -101,7 +102,11 @@ void QtWindowDriver::Key(const std::string& combination)
         modifiers |= ModifiersByName.at(rest.substr(0, plus));
         rest.erase(0, plus + 1);
     }
-    QTest::keyClick(KeyTarget(), KeysByName.at(rest), modifiers);
+    // A letter or a digit by its key; any other by its name.
+    const bool letterOrDigit = rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])) != 0;
+    const auto key = letterOrDigit ? static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(rest[0])))
+                                   : KeysByName.at(rest);
+    QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
 void QtWindowDriver::SwitchWindow()

@@ -79,8 +79,9 @@ void PageControlTest::userChangesPage_data()
     QTest::newRow("left arrow stops on the first tab") << 0 << "" << int(Qt::Key_Left) << 0 << -1 << 0 << "";
     QTest::newRow("right arrow stops on the last tab") << 2 << "" << int(Qt::Key_Right) << 0 << -1 << 2 << "";
     QTest::newRow("tab accelerator alt+e") << 0 << "FirstButton" << int(Qt::Key_E) << int(Qt::AltModifier) << -1 << 2 << "Edit";
-    QTest::newRow("tab click") << 0 << "Memo" << 0 << 0 << 1 << 1 << "MaskEdit";
-    QTest::newRow("focus outside the pages stays") << 0 << "NewButton" << 0 << 0 << 2 << 2 << "NewButton";
+    // A click on a tab gives the tab row the focus, from a page or from outside the pages.
+    QTest::newRow("tab click") << 0 << "Memo" << 0 << 0 << 1 << 1 << "";
+    QTest::newRow("tab click from outside the pages") << 0 << "NewButton" << 0 << 0 << 2 << 2 << "";
 }
 
 void PageControlTest::userChangesPage()
