@@ -8,7 +8,7 @@ import { byName, clickControl, paste, shownValue } from './window.mjs';
 
 const faceOf = { Chromium: 'chromium', 'Firefox ESR': 'firefox', WebKit: 'webkit' };
 // The table's key names as the drivers press them.
-const keyNames = { Ctrl: 'Control', Esc: 'Escape', Left: 'ArrowLeft', Right: 'ArrowRight', A: 'a' };
+const keyNames = { Ctrl: 'Control', Esc: 'Escape', Left: 'ArrowLeft', Right: 'ArrowRight', A: 'a', Space: ' ' };
 const pressed = combination => combination.split('+').map(part => keyNames[part] ?? part).join('+');
 
 // The user's actions and what the scenarios read, on one engine's window.

@@ -60,7 +60,10 @@ bool PressAccelerator(const val& keyEvent)
 std::string PressFocusOn(const val& target)
 {
     const dom::batch::FlushAtEnd flush;
-    switch (PressFocus(dom::ControlOf(target), FocusedControlOfPage())) {
+    if (mainWindow == nullptr) {
+        return "stays";
+    }
+    switch (mainWindow->Press(dom::ControlOf(target))) {
     case PressOutcome::FocusMoves:
         return "moves";
     case PressOutcome::Refused:
