@@ -61,8 +61,10 @@ bool TForm::KeyDown(const KeyStroke& key)
     if (TPageControl* const pages = PageControlAround(focused); pages != nullptr && pages->PageKeyPressed(key)) {
         return true;
     }
-    if (key.key == Key::Tab && key.WithoutControlOrAlt()) {
-        if (TControl* const target = TabTarget(*this, !key.shift)) {
+    // Tab is the window's in every combination: with Ctrl outside the pages it does nothing.
+    if (key.key == Key::Tab) {
+        TControl* const target = key.WithoutControlOrAlt() ? TabTarget(*this, !key.shift) : nullptr;
+        if (target != nullptr) {
             target->ReceiveFocus(key.shift ? FocusCause::ShiftTab : FocusCause::Tab);
         }
         return true;

@@ -27,11 +27,12 @@ public:
 
     // A key pressed while the window is in front. It goes to the control that
     // holds the focus, then to the page control around that control, then
-    // Tab and Shift+Tab move the focus in the window's order, then Alt and a
-    // character press an accelerator; Alt with any other character is the
-    // system's key and types nothing. While the failure box is shown the
-    // window takes no key. True when the window used the key; false leaves
-    // it to the face's toolkit, which then does its own default with it.
+    // Tab and Shift+Tab move the focus in the window's order (with Ctrl, Tab
+    // does nothing more), then Alt and a character press an accelerator; Alt
+    // with any other character is the system's key and types nothing. While
+    // the failure box is shown the window takes no key. True when the window
+    // used the key; false leaves it to the face's toolkit, which then does
+    // its own default with it.
     bool KeyDown(const KeyStroke& key);
 
     // Alt and a caption's marked character, without Ctrl, wherever the focus

@@ -113,6 +113,16 @@ public:
         static_cast<void>(field_->KeyPressed(escape));
     }
 
+    // The failure box stays open, as the page's does, until the user closes it.
+    void KeepFailureBoxOpen()
+    {
+        dispatch_.SetFailureDisplay([this](const std::string&, const std::string& text) { failures.push_back(text); },
+                                    true);
+        dispatch_.OnFailureBoxClosed([this] { form_.FailureBoxClosed(); });
+    }
+    void CloseFailureBox() { dispatch_.FailureBoxClosed(); }
+    [[nodiscard]] int FieldCursor() const { return field_->State().Cursor(); }
+
     FakeFace face;
     std::vector<std::string> failures;
 
@@ -444,4 +454,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "34"}),
     [](const testing::TestParamInfo<ArrivalCase>& row) { return std::string(row.param.name); });
 
+// While the failure box is open the window takes no key and no press; when
+// it closes, the field that refused gets the focus back, its cursor on the
+// first empty required position.
+TEST(FailureBox, IsModalAndGivesTheFocusBack)
+{
+    FocusWindow window;
+    window.KeepFailureBoxOpen();
+    window.TypeRefusedChange();
+    ASSERT_EQ(window.Press(window.Named("decrypt")), PressOutcome::Refused);
+    ASSERT_EQ(window.failures.size(), 1U);
+
+    window.Tab(true);
+    EXPECT_EQ(window.Press(window.Named("decrypt")), PressOutcome::Refused);
+    EXPECT_EQ(window.failures.size(), 1U) << "no second box while the first is open";
+    // The box's OK button holds the toolkit's focus until the box closes.
+    window.face.focused = nullptr;
+    window.CloseFailureBox();
+    EXPECT_EQ(window.Focused(), "field");
+    EXPECT_EQ(window.FieldCursor(), 0);
+}
+
 } // namespace
+
