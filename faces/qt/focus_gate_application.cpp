@@ -4,6 +4,7 @@
 #include "controls/focus_order.h"
 #include "controls/tcontrol.h"
 #include "faces/qt/control_widget.h"
+#include "faces/qt/focus_reason.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -32,25 +33,6 @@ namespace {
         return onRelease;
     default:
         return false;
-    }
-}
-
-// Qt's reason for a focus move, in the core's words.
-[[nodiscard]] FocusCause FocusCauseOf(Qt::FocusReason reason)
-{
-    switch (reason) {
-    case Qt::TabFocusReason:
-        return FocusCause::Tab;
-    case Qt::BacktabFocusReason:
-        return FocusCause::ShiftTab;
-    case Qt::MouseFocusReason:
-        return FocusCause::Click;
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return FocusCause::WindowActivated;
-    default:
-        return FocusCause::Step;
     }
 }
 
