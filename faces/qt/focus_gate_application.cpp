@@ -2,12 +2,14 @@
 #include "faces/qt/focus_gate_application.h"
 
 #include "controls/focus_order.h"
-#include "controls/tcontrol.h"
+#include "controls/tform.h"
 #include "faces/qt/control_widget.h"
 #include "faces/qt/focus_reason.h"
+#include "faces/qt/key_translation.h"
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -45,17 +47,33 @@ FocusGateApplication::FocusGateApplication(int& argc, char** argv)
 
 bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (receiver->isWidgetType()) {
-        const auto* const widget = static_cast<QWidget*>(receiver);
-        if (event->type() == QEvent::FocusIn) {
-            if (TControl* const arrived = ControlWidget::ControlOf(widget)) {
-                arrived->FocusArrived(FocusCauseOf(static_cast<const QFocusEvent&>(*event).reason()));
-            }
-        } else if (GivesFocusByPress(*event)
-                   && PressFocus(ControlWidget::ControlOf(widget), ControlWidget::ControlOf(widget->window()->focusWidget()))
-                          == PressOutcome::Refused) {
+    TControl* const control = receiver->isWidgetType() ? ControlWidget::ControlOf(static_cast<QWidget*>(receiver)) : nullptr;
+    TForm* const form = control != nullptr ? control->Form() : nullptr;
+    if (form == nullptr) {
+        return QApplication::notify(receiver, event);
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        control->FocusArrived(FocusCauseOf(static_cast<const QFocusEvent&>(*event).reason()));
+        break;
+    case QEvent::ShortcutOverride:
+        // The window decides the accelerators: Qt's shortcut map, which holds
+        // the marked characters of the captions, matches none of its keys, and
+        // each comes as a key press.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        if (form->KeyDown(KeyStrokeOf(static_cast<const QKeyEvent&>(*event)))) {
             return true;
         }
+        break;
+    default:
+        break;
+    }
+    if (GivesFocusByPress(*event)
+        && PressFocus(control, ControlWidget::ControlOf(static_cast<QWidget*>(receiver)->window()->focusWidget()))
+               == PressOutcome::Refused) {
+        return true;
     }
     return QApplication::notify(receiver, event);
 }
