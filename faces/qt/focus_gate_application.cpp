@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -36,6 +37,23 @@ namespace {
     default:
         return false;
     }
+}
+
+// Whether the event is the user's release of the left mouse button, which
+// may end a click.
+[[nodiscard]] bool ReleasesLeftButton(const QEvent& event)
+{
+    return event.spontaneous() && event.type() == QEvent::MouseButtonRelease
+        && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+
+// The control under the pointer of a mouse event; nullptr for none of the
+// window's controls. Qt hands a release to the widget that took the press,
+// wherever the pointer is.
+[[nodiscard]] TControl* ControlUnderPointer(const QWidget& receiver, const QMouseEvent& event)
+{
+    QWidget* const window = receiver.window();
+    return ControlWidget::ControlOf(window->childAt(receiver.mapTo(window, event.position().toPoint())));
 }
 
 } // namespace
@@ -70,10 +88,16 @@ bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
     default:
         break;
     }
-    if (GivesFocusByPress(*event)
-        && PressFocus(control, ControlWidget::ControlOf(static_cast<QWidget*>(receiver)->window()->focusWidget()))
-               == PressOutcome::Refused) {
+    if (GivesFocusByPress(*event) && form->Press(control) == PressOutcome::Refused) {
         return true;
     }
-    return QApplication::notify(receiver, event);
+    if (!ReleasesLeftButton(*event)) {
+        return QApplication::notify(receiver, event);
+    }
+    TControl* const released = ControlUnderPointer(*static_cast<QWidget*>(receiver), static_cast<const QMouseEvent&>(*event));
+    const bool delivered = QApplication::notify(receiver, event);
+    // After the widget has shown the press ended, so that the step a click
+    // runs finds the button up.
+    form->Release(released);
+    return delivered;
 }

@@ -11,7 +11,6 @@ QtButton::QtButton(TButton& button, QWidget* parent)
 {
     // Drawn as the window's default button while it holds the focus.
     setAutoDefault(true);
-    connect(this, &QPushButton::clicked, this, [&button] { button.Click(); });
 }
 
 void QtButton::ShowCaption(const std::string& caption)

@@ -7,9 +7,9 @@
 
 class TButton;
 
-// The view of a TButton: a push button that shows its caption and the focus,
-// and clicks by mouse. Its keys and its accelerator are the window's
-// (TForm::KeyDown), so Qt's button takes no key itself.
+// The view of a TButton: a push button that shows its caption, the focus and
+// the mouse's press. Its clicks, by mouse, key or accelerator, are the
+// window's (TForm), so Qt's button takes no key itself.
 class QtButton : public QtView<QPushButton, CaptionView> {
 public:
     QtButton(TButton& button, QWidget* parent);

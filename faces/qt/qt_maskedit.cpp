@@ -43,9 +43,6 @@ void QtMaskEdit::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        maskEdit_.Clicked();
-    }
 }
 
 void QtMaskEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -9,9 +9,9 @@
 class TMaskEdit;
 
 // The view of a TMaskEdit: a line edit that hands the control the typed text,
-// the clipboard's keys and menu, the mouse's selection and the click into it,
-// and shows its content, cursor and selection. Its other keys reach the
-// control through the window (TForm::KeyDown).
+// the clipboard's keys and menu, and the mouse's selection, and shows its
+// content, cursor and selection. Its other keys reach the control through
+// the window (TForm::KeyDown), and so does the click into it.
 class QtMaskEdit : public QtView<QLineEdit, MaskEditView> {
 public:
     QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent);
