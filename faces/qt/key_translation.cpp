@@ -30,10 +30,6 @@ Key KeyOf(int qtKey)
         return Key::Left;
     case Qt::Key_Right:
         return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Down:
-        return Key::Down;
     case Qt::Key_Home:
         return Key::Home;
     case Qt::Key_End:
