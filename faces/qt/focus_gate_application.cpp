@@ -16,6 +16,25 @@
 
 namespace {
 
+// Whether the event is one that the window's entry or a control hears of:
+// Qt alone handles every other, and most of them need no look at the widget.
+[[nodiscard]] bool IsInputForTheWindow(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether the event is one by which Qt gives the focus to the widget under
 // the pointer (in Qt 6, QApplicationPrivate::giveFocusAccordingToFocusPolicy):
 // a press or double-click, or a touch's release where the platform sets the
@@ -65,7 +84,9 @@ FocusGateApplication::FocusGateApplication(int& argc, char** argv)
 
 bool FocusGateApplication::notify(QObject* receiver, QEvent* event)
 {
-    TControl* const control = receiver->isWidgetType() ? ControlWidget::ControlOf(static_cast<QWidget*>(receiver)) : nullptr;
+    TControl* const control = receiver->isWidgetType() && IsInputForTheWindow(*event)
+                                  ? ControlWidget::ControlOf(static_cast<QWidget*>(receiver))
+                                  : nullptr;
     TForm* const form = control != nullptr ? control->Form() : nullptr;
     if (form == nullptr) {
         return QApplication::notify(receiver, event);
