@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/focus_holder.h"
 #include "controls/look.h"
 
 #include <cstddef>
@@ -36,8 +37,9 @@ public:
     // The control holding the focus in this control's window; the window
     // itself or nullptr when none of its controls does.
     [[nodiscard]] virtual TControl* FocusedControl() const = 0;
-    // Gives the control the focus; on a window, takes it from every control.
-    virtual void TakeFocus() = 0;
+    // Gives the control the focus, which the window moves there for cause;
+    // on a window, takes it from every control.
+    virtual void TakeFocus(FocusCause cause) = 0;
 
 protected:
     ControlView() = default;

@@ -12,8 +12,6 @@ enum class Key {
     Delete,
     Left,
     Right,
-    Up,
-    Down,
     Home,
     End,
     // Any key the controls leave to the toolkit.

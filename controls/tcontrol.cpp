@@ -166,7 +166,7 @@ void TControl::FocusArrived(FocusCause cause)
 void TControl::ReceiveFocus(FocusCause cause)
 {
     FocusArrived(cause);
-    view_->TakeFocus();
+    view_->TakeFocus(cause);
 }
 
 TControl* TControl::LastFocused() const
@@ -220,5 +220,5 @@ void TControl::ReleaseFocus()
     TControl& window = Window();
     // A face may tell of no arrival at the window itself, as a page's body has none.
     window.lastFocused_ = &window;
-    window.view_->TakeFocus();
+    window.view_->TakeFocus(FocusCause::Step);
 }

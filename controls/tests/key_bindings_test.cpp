@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BindingCase{"ShiftHome", Stroke(Key::Home, true), EditAction::MoveHome, true},
                     BindingCase{"End", Stroke(Key::End), EditAction::MoveEnd, false},
                     BindingCase{"AltBackspace", Stroke(Key::Backspace, false, false, true), std::nullopt, false},
-                    BindingCase{"Up", Stroke(Key::Up), std::nullopt, false},
+                    BindingCase{"KeyWithoutAName", Stroke(Key::Other), std::nullopt, false},
                     BindingCase{"Tab", Stroke(Key::Tab), std::nullopt, false},
                     BindingCase{"Escape", Stroke(Key::Escape), std::nullopt, false},
                     BindingCase{"CtrlV", Typed('v', false, true), std::nullopt, false},
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldKeyCase{"EnterOnCompleteContentGoesOn", "12", 0, 0, Stroke(Key::Enter), false, "12", 0, 0, false},
         FieldKeyCase{"TabOnCompleteContentMovesTheFocus", "12", 0, 0, Stroke(Key::Tab), false, "12", 0, 0, false},
         FieldKeyCase{"CtrlTabIsThePageControls", "12", 0, 0, Stroke(Key::Tab, false, true), false, "12", 0, 0, false},
-        FieldKeyCase{"UpIsLeftToTheWindow", "12", 1, 1, Stroke(Key::Up), false, "12", 1, 1, false}),
+        FieldKeyCase{"KeyWithoutANameIsLeftToTheWindow", "12", 1, 1, Stroke(Key::Other), false, "12", 1, 1, false}),
     CaseName<FieldKeyCase>);
 
 // After the user emptied position 1, the field refuses to let the focus go.

@@ -37,7 +37,7 @@ public:
     void ShowVisible(bool /*visible*/) override {}
     [[nodiscard]] TControl* FocusedControl() const override { return face_.focused; }
     // The core tells the control of each move it makes itself.
-    void TakeFocus() override { face_.focused = &control_; }
+    void TakeFocus(FocusCause /*cause*/) override { face_.focused = &control_; }
 
 protected:
     void Show(const std::string& what) { face_.shown.push_back(control_.Name() + ": " + what); }

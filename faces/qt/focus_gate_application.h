@@ -3,11 +3,14 @@
 
 #include <QApplication>
 
-// Qt's application with the core's word on the focus: before a mouse press,
-// a double-click or a touch moves the focus, the core is asked (PressFocus);
-// when the control holding the focus refuses, the event is dropped, so
-// neither the focus move nor a click follows. Each arrival of Qt's focus at
-// a control is told to the control (TControl::FocusArrived).
+// Qt's application as the translator of the user's input to the main window,
+// whose entry decides it (TForm): every key pressed in a widget of the window
+// goes to TForm::KeyDown first, and only a key the window leaves goes on to
+// Qt's widget; a mouse press, a double-click or a touch that gives the focus
+// goes to TForm::Press, and a refused one is dropped, so that neither a focus
+// move nor a click follows; the release of the left button goes to
+// TForm::Release with the control under the pointer. Each arrival of Qt's
+// focus at a control is told to the control with its cause.
 class FocusGateApplication : public QApplication {
     Q_OBJECT
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/key_translation.h"
 
-#include "controls/tform.h"
 #include "controls/text_acceptance.h"
 #include "base/cp1252.h"
 #include "faces/qt/typed_text.h"
@@ -31,10 +30,6 @@ Key KeyOf(int qtKey)
         return Key::Left;
     case Qt::Key_Right:
         return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Down:
-        return Key::Down;
     case Qt::Key_Home:
         return Key::Home;
     case Qt::Key_End:
@@ -53,20 +48,6 @@ char CharacterOf(int qtKey, const QString& text)
     return cp1252 && cp1252->size() == 1 ? cp1252->front() : '\0';
 }
 
-KeyStroke StrokeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    KeyStroke stroke;
-    stroke.key = KeyOf(qtKey);
-    if (stroke.key == Key::Other && qtKey > 0 && qtKey <= 0xFF) {
-        stroke.character = CharacterOf(qtKey, text);
-        stroke.key = stroke.character != '\0' ? Key::Character : Key::Other;
-    }
-    stroke.shift = modifiers.testFlag(Qt::ShiftModifier) || qtKey == Qt::Key_Backtab;
-    stroke.control = modifiers.testFlag(Qt::ControlModifier);
-    stroke.alt = modifiers.testFlag(Qt::AltModifier);
-    return stroke;
-}
-
 EditCommand Command(EditAction action)
 {
     EditCommand command;
@@ -78,12 +59,18 @@ EditCommand Command(EditAction action)
 
 KeyStroke KeyStrokeOf(const QKeyEvent& event)
 {
-    return StrokeOf(event.key(), event.modifiers(), event.text());
-}
-
-KeyStroke KeyStrokeOf(QKeyCombination combination)
-{
-    return StrokeOf(combination.key(), combination.keyboardModifiers(), QString());
+    const int qtKey = event.key();
+    KeyStroke stroke;
+    stroke.key = KeyOf(qtKey);
+    if (stroke.key == Key::Other && qtKey > 0 && qtKey <= 0xFF) {
+        stroke.character = CharacterOf(qtKey, event.text());
+        stroke.key = stroke.character != '\0' ? Key::Character : Key::Other;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    stroke.shift = modifiers.testFlag(Qt::ShiftModifier) || qtKey == Qt::Key_Backtab;
+    stroke.control = modifiers.testFlag(Qt::ControlModifier);
+    stroke.alt = modifiers.testFlag(Qt::AltModifier);
+    return stroke;
 }
 
 std::optional<EditCommand> EditCommandOf(const QKeyEvent& event)
@@ -110,11 +97,4 @@ EditCommand PasteCommand(QClipboard::Mode mode)
 {
     return TextCommand(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
                        QApplication::clipboard()->text(mode).toStdString());
-}
-
-void PassAccelerator(TControl& control, QKeyCombination key)
-{
-    if (TForm* const form = control.Form()) {
-        form->PressAccelerator(KeyStrokeOf(key));
-    }
 }

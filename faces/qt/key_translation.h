@@ -5,18 +5,14 @@
 #include "controls/key_stroke.h"
 
 #include <QClipboard>
-#include <QKeyCombination>
 
 #include <optional>
 
 class QKeyEvent;
-class TControl;
 
 // Qt's key presses in the controls' words; the controls decide what they do.
 
 [[nodiscard]] KeyStroke KeyStrokeOf(const QKeyEvent& event);
-// The key of a shortcut, such as the accelerator Qt matched.
-[[nodiscard]] KeyStroke KeyStrokeOf(QKeyCombination combination);
 
 // Qt's clipboard and select-all shortcuts, with the clipboard's text for a
 // paste, and a key's typed text; none for any other key.
@@ -24,7 +20,3 @@ class TControl;
 
 // A paste of the clipboard's text, or of the selection's, which a middle click pastes.
 [[nodiscard]] EditCommand PasteCommand(QClipboard::Mode mode);
-
-// Hands an accelerator that Qt matched for the control to the control's
-// window, whose controls decide which one answers it.
-void PassAccelerator(TControl& control, QKeyCombination key);

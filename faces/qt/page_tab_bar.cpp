@@ -3,7 +3,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShortcutEvent>
 #include <QWheelEvent>
 
 PageTabBar::PageTabBar(QWidget* parent)
@@ -13,15 +12,6 @@ PageTabBar::PageTabBar(QWidget* parent)
     setExpanding(false);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
-}
-
-bool PageTabBar::event(QEvent* event)
-{
-    if (event->type() == QEvent::Shortcut) {
-        emit acceleratorPressed(static_cast<QShortcutEvent*>(event)->key()[0]);
-        return true;
-    }
-    return QTabBar::event(event);
 }
 
 void PageTabBar::mousePressEvent(QMouseEvent* event)
@@ -39,6 +29,8 @@ void PageTabBar::mousePressEvent(QMouseEvent* event)
 
 void PageTabBar::keyPressEvent(QKeyEvent* event)
 {
+    // The window has left the key: Qt's tab row would change the page with
+    // an arrow, whatever modifier is held.
     event->ignore();
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QKeyCombination>
 #include <QTabBar>
 
 // The tab row of a page control. It never changes the page itself: a tab
-// click only asks for the page, a tab's accelerator is handed on, and its
-// keys go on to the page control, which decides them.
+// click only asks for the page, and the keys are the page control's, which
+// the window hands it.
 class PageTabBar : public QTabBar {
     Q_OBJECT
 
@@ -15,10 +14,8 @@ public:
 
 signals:
     void pageRequested(int index);
-    void acceleratorPressed(QKeyCombination key);
 
 protected:
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

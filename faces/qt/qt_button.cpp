@@ -2,18 +2,15 @@
 #include "faces/qt/qt_button.h"
 
 #include "controls/tbutton.h"
-#include "faces/qt/key_translation.h"
 #include "faces/qt/mnemonic_text.h"
 
-#include <QShortcutEvent>
+#include <QKeyEvent>
 
 QtButton::QtButton(TButton& button, QWidget* parent)
     : QtView(button, parent)
-    , button_(button)
 {
-    // Enter clicks the button that has the focus.
+    // Drawn as the window's default button while it holds the focus.
     setAutoDefault(true);
-    connect(this, &QPushButton::clicked, this, [&button] { button.Click(); });
 }
 
 void QtButton::ShowCaption(const std::string& caption)
@@ -21,15 +18,15 @@ void QtButton::ShowCaption(const std::string& caption)
     setText(MnemonicText(caption));
 }
 
-bool QtButton::event(QEvent* event)
+void QtButton::keyPressEvent(QKeyEvent* event)
 {
-    // The window's controls decide which one answers the accelerator Qt
-    // matched, also of several with the same, and a button clicks at once, as
-    // the mouse does, not after the 100 ms that Qt shows it pressed: its step
-    // runs before the next input.
-    if (event->type() == QEvent::Shortcut) {
-        PassAccelerator(button_, static_cast<QShortcutEvent*>(event)->key()[0]);
-        return true;
-    }
-    return QPushButton::event(event);
+    // The window has left the key: Qt's button would click on Space or Enter
+    // and move the focus by arrow in an order of its own.
+    event->ignore();
+}
+
+void QtButton::keyReleaseEvent(QKeyEvent* event)
+{
+    // A Space released while the mouse holds the button down would click it.
+    event->ignore();
 }

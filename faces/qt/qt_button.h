@@ -7,7 +7,9 @@
 
 class TButton;
 
-// The view of a TButton: a push button that hands its accelerator to the window's controls.
+// The view of a TButton: a push button that shows its caption, the focus and
+// the mouse's press. Its clicks, by mouse, key or accelerator, are the
+// window's (TForm), so Qt's button takes no key itself.
 class QtButton : public QtView<QPushButton, CaptionView> {
 public:
     QtButton(TButton& button, QWidget* parent);
@@ -15,8 +17,6 @@ public:
     void ShowCaption(const std::string& caption) override;
 
 protected:
-    bool event(QEvent* event) override;
-
-private:
-    TButton& button_;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/qt_form.h"
 
-#include "controls/focus_order.h"
 #include "controls/look.h"
 #include "controls/tform.h"
 #include "faces/qt/cp1252_text.h"
-#include "faces/qt/widget_of.h"
 
 QtForm::QtForm(TForm& form)
     : QtView(form, nullptr)
-    , form_(form)
 {
     QPalette look = palette();
     look.setColor(QPalette::Window, look.color(QPalette::Button));
@@ -31,13 +28,4 @@ void QtForm::SetClientSize(int width, int height)
     // A fixed size: the border cannot be dragged. Window managers then offer
     // no maximising either, so the controls keep the client area's size.
     setFixedSize(width, height);
-}
-
-bool QtForm::focusNextPrevChild(bool next)
-{
-    if (TControl* const target = TabTarget(form_, next)) {
-        // Qt's reason for Tab lets a line edit select its text, as Tab into it does.
-        WidgetOf(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
-    return true;
 }

@@ -8,18 +8,11 @@
 class TForm;
 
 // The view of a TForm: a top-level window in the button-face colour, of a
-// fixed size. Tab and Shift+Tab move the focus in the core's tab order.
+// fixed size. Its keys, Tab among them, go to the form (FocusGateApplication).
 class QtForm : public QtView<QWidget, FormView> {
 public:
     explicit QtForm(TForm& form);
 
     void ShowCaption(const std::string& caption) override;
     void SetClientSize(int width, int height) override;
-
-protected:
-    // Every widget of the window hands Tab and Shift+Tab up to here.
-    bool focusNextPrevChild(bool next) override;
-
-private:
-    TForm& form_;
 };

@@ -27,9 +27,10 @@ QtMaskEdit::QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent)
 
 void QtMaskEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A key the window has left: no key edits the line edit on its own.
     if (const std::optional<EditCommand> command = EditCommandOf(*event)) {
         Perform(*command);
-    } else if (!maskEdit_.KeyPressed(KeyStrokeOf(*event))) {
+    } else {
         event->ignore();
     }
 }
@@ -42,9 +43,6 @@ void QtMaskEdit::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        maskEdit_.Clicked();
-    }
 }
 
 void QtMaskEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -60,15 +58,6 @@ void QtMaskEdit::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), this, perform(EditAction::SelectAll));
     menu.exec(event->globalPos());
-}
-
-bool QtMaskEdit::focusNextPrevChild(bool next)
-{
-    // Tab and Shift+Tab, which the field may keep.
-    KeyStroke tab;
-    tab.key = Key::Tab;
-    tab.shift = !next;
-    return maskEdit_.KeyPressed(tab) || QLineEdit::focusNextPrevChild(next);
 }
 
 void QtMaskEdit::FollowSelection()

@@ -8,8 +8,10 @@
 
 class TMaskEdit;
 
-// The view of a TMaskEdit: a line edit that hands the control Qt's keys,
-// mouse and clipboard, and shows its content, cursor and selection.
+// The view of a TMaskEdit: a line edit that hands the control the typed text,
+// the clipboard's keys and menu, and the mouse's selection, and shows its
+// content, cursor and selection. Its other keys reach the control through
+// the window (TForm::KeyDown), and so does the click into it.
 class QtMaskEdit : public QtView<QLineEdit, MaskEditView> {
 public:
     QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent);
@@ -21,7 +23,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // Takes over a cursor or selection that the mouse moved, unless the line

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/qt_pagecontrol.h"
 
-#include "controls/page_change.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "faces/qt/key_translation.h"
 #include "faces/qt/mnemonic_text.h"
 #include "faces/qt/page_stack.h"
 #include "faces/qt/page_tab_bar.h"
 #include "faces/qt/widget_of.h"
-
-#include <QKeyEvent>
 
 QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
     : QtView(pageControl, parent)
@@ -24,8 +20,6 @@ QtPageControl::QtPageControl(TPageControl& pageControl, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(tabBar_);
     connect(tabBar_, &PageTabBar::pageRequested, this, [this](int index) { pageControl_.RequestPage(index); });
-    connect(tabBar_, &PageTabBar::acceleratorPressed, this,
-            [this](QKeyCombination key) { PassAccelerator(pageControl_, key); });
     // The pages follow the tabs, whatever moved them.
     connect(tabBar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     PlaceChildren();
@@ -42,15 +36,6 @@ void QtPageControl::ShowTabCaption(int index, const std::string& caption)
 {
     tabBar_->setTabText(index, MnemonicText(caption));
     PlaceChildren();
-}
-
-void QtPageControl::keyPressEvent(QKeyEvent* event)
-{
-    // The tab row passes its keys on to here.
-    const KeyStroke key = KeyStrokeOf(*event);
-    if (!(tabBar_->hasFocus() ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key))) {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void QtPageControl::resizeEvent(QResizeEvent* event)

@@ -10,9 +10,8 @@ class PageStack;
 class TPageControl;
 
 // The view of a TPageControl: a row of tabs over a stack of pages. A tab
-// click asks the control for a page; the keys on the tab row and those the
-// pages' controls leave, and a tab's accelerator, go to the control, which
-// decides them.
+// click asks the control for a page; the keys of the tab row and the tabs'
+// accelerators reach the control through the window (TForm::KeyDown).
 class QtPageControl : public QtView<QWidget, PageControlView> {
 public:
     QtPageControl(TPageControl& pageControl, QWidget* parent);
@@ -21,7 +20,6 @@ public:
     void ShowTabCaption(int index, const std::string& caption) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "controls/control_views.h"
 #include "controls/tcontrol.h"
 #include "faces/qt/control_widget.h"
+#include "faces/qt/focus_reason.h"
 #include "faces/qt/qt_look.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ public:
     {
         return ControlOf(this->window()->focusWidget());
     }
-    void TakeFocus() override { this->setFocus(Qt::OtherFocusReason); }
+    void TakeFocus(FocusCause cause) override { this->setFocus(FocusReasonOf(cause)); }
 
 protected:
     QtView(TControl& control, QWidget* parent)

@@ -16,7 +16,7 @@ using emscripten::val;
 namespace {
 
 // The named keys by the page's key values.
-constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
     {"Tab", Key::Tab},
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
@@ -24,8 +24,6 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
     {"Delete", Key::Delete},
     {"ArrowLeft", Key::Left},
     {"ArrowRight", Key::Right},
-    {"ArrowUp", Key::Up},
-    {"ArrowDown", Key::Down},
     {"Home", Key::Home},
     {"End", Key::End},
 }};

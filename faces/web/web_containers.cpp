@@ -63,7 +63,7 @@ void WebForm::SetClientSize(int width, int height)
     element_.SetLength("height", height);
 }
 
-void WebForm::TakeFocus()
+void WebForm::TakeFocus(FocusCause /*cause*/)
 {
     dom::Blur();
 }

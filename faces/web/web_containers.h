@@ -44,7 +44,7 @@ public:
     void SetClientSize(int width, int height) override;
     // The window itself holds the focus as the page's body does: the element
     // holding it lets it go.
-    void TakeFocus() override;
+    void TakeFocus(FocusCause cause) override;
 
 private:
     dom::Element heading_;

@@ -69,7 +69,7 @@ public:
     void ShowEnabled(bool enabled) override { ShowEnabledState(enabled); }
     void ShowVisible(bool visible) override { ShowElementVisible(visible); }
     [[nodiscard]] TControl* FocusedControl() const override { return FocusedControlOfPage(); }
-    void TakeFocus() override { TakeElementFocus(); }
+    void TakeFocus(FocusCause /*cause*/) override { TakeElementFocus(); }
 
 protected:
     WebView(TControl& control, const char* tag, const dom::Element& parent)

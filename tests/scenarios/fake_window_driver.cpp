@@ -37,9 +37,9 @@ int IndexOf(const TPageControl& pages, const TTabSheet* page)
 KeyStroke StrokeOf(const std::string& combination)
 {
     static const std::map<std::string, Key> NamedKeys{
-        {"Tab", Key::Tab},       {"Enter", Key::Enter}, {"Esc", Key::Escape}, {"Backspace", Key::Backspace},
-        {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down},     {"Home", Key::Home},   {"End", Key::End}};
+        {"Tab", Key::Tab},       {"Enter", Key::Enter}, {"Esc", Key::Escape},  {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right}, {"Home", Key::Home},
+        {"End", Key::End}};
     KeyStroke stroke;
     std::string rest = combination;
     for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size(); plus = rest.find('+')) {

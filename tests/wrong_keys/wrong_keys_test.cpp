@@ -120,12 +120,12 @@ void WrongKeysTest::everyDGivesTextOrFailsAsPredicted()
     for (int d = firstD; d < firstD + DsPerRow; ++d) {
         // The sender's side is the same for every D: its buttons are clicked
         // without mouse events, so that ten thousand walk-throughs stay quick.
-        WidgetOf(f.btnNeu)->click();
+        f.btnNeu->Click();
         w.Random().Script({Index23, Index29, E});
-        WidgetOf(f.btn_pqEn)->click();
+        f.btn_pqEn->Click();
         f.memo_Klartext->SetText(message);
-        for (const TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
-            WidgetOf(step)->click();
+        for (TButton* step : {f.btn_Dezimalblock, f.btn_Teilen, f.btn_Verschlusseln, f.btn_Senden})
+            step->Click();
         // The receiver types D, which needs two digits at least: below 10 with a leading zero.
         w.TypeD(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
         w.Click(WidgetOf(f.btn_Entschlusseln));

@@ -25,6 +25,8 @@ private slots:
     void onClick();
     void lastMarkIsTheAccelerator_data();
     void lastMarkIsTheAccelerator();
+    void clickNeedsTheReleaseOverTheButton_data();
+    void clickNeedsTheReleaseOverTheButton();
 };
 
 void ButtonTest::onClick_data()
@@ -111,6 +113,43 @@ void ButtonTest::lastMarkIsTheAccelerator()
     WidgetOf(form.FirstButton)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(WidgetOf(&form), static_cast<Qt::Key>(key), Qt::AltModifier);
     QCOMPARE(clicked, clicks);
+}
+
+void ButtonTest::clickNeedsTheReleaseOverTheButton_data()
+{
+    QTest::addColumn<bool>("offAndBack");
+    QTest::addColumn<bool>("releasedOverIt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("released over it") << false << true << 1;
+    QTest::newRow("dragged onto another button") << false << false << 0;
+    QTest::newRow("dragged off and back") << true << true << 1;
+}
+
+void ButtonTest::clickNeedsTheReleaseOverTheButton()
+{
+    QFETCH(bool, offAndBack);
+    QFETCH(bool, releasedOverIt);
+    QFETCH(int, clicks);
+
+    TestForm form;
+    QVERIFY(form.ShowActive());
+    QStringList clicked;
+    form.NewButton->OnClick = [&](TObject*) { clicked << QStringLiteral("NewButton"); };
+    form.FirstButton->OnClick = [&](TObject*) { clicked << QStringLiteral("FirstButton"); };
+    QWidget* const pressed = WidgetOf(form.NewButton);
+    const QWidget* const other = WidgetOf(form.FirstButton);
+    const QPoint overIt = pressed->rect().center();
+    const QPoint overOther = pressed->mapFrom(pressed->window(), other->mapTo(other->window(), other->rect().center()));
+
+    QTest::mousePress(pressed, Qt::LeftButton, {}, overIt);
+    QTest::mouseMove(pressed, overOther);
+    if (offAndBack) {
+        QTest::mouseMove(pressed, overIt);
+    }
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, releasedOverIt ? overIt : overOther);
+
+    QCOMPARE(clicked, QStringList(clicks, QStringLiteral("NewButton")));
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 
 #include "faces/qt/widget_of.h"
 #include "controls/tbutton.h"
+#include "controls/tedit.h"
 #include "controls/tmaskedit.h"
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
@@ -39,6 +40,8 @@ private slots:
     void setFocus_data();
     void setFocus();
     void disablingFocusedControlHandsFocusToWindow();
+    void editBoxSelectsItsTextWhenTabBringsTheFocus_data();
+    void editBoxSelectsItsTextWhenTabBringsTheFocus();
 
 private:
     std::unique_ptr<TestForm> form_;
@@ -182,6 +185,42 @@ void PageControlTest::disablingFocusedControlHandsFocusToWindow()
     form_->Memo->SetEnabled(true);
     QVERIFY(form_->Memo->Enabled());
     QVERIFY(!WidgetOf(form_->Memo)->isEnabled());
+}
+
+void PageControlTest::editBoxSelectsItsTextWhenTabBringsTheFocus_data()
+{
+    QTest::addColumn<QString>("startFocus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("selected");
+
+    // Key 0: a click into the box, which places the cursor instead.
+    QTest::newRow("tab from the tab row") << "" << int(Qt::Key_Tab) << true;
+    QTest::newRow("shift+tab from the button") << "NewButton" << int(Qt::Key_Backtab) << true;
+    QTest::newRow("click") << "NewButton" << 0 << false;
+}
+
+void PageControlTest::editBoxSelectsItsTextWhenTabBringsTheFocus()
+{
+    QFETCH(QString, startFocus);
+    QFETCH(int, key);
+    QFETCH(bool, selected);
+
+    form_->Edit->SetText("Hallo");
+    form_->Pages->SetActivePage(form_->ExtraPage);
+    QTabBar* const tabs = WidgetOf(form_->Pages)->findChild<QTabBar*>();
+    QWidget* const focused = startFocus.isEmpty() ? tabs : WidgetOf(form_.get())->findChild<QWidget*>(startFocus);
+    focused->setFocus(Qt::OtherFocusReason);
+    QLineEdit* const box = WidgetOf(form_->Edit);
+
+    if (key != 0) {
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+    } else {
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), selected ? QStringLiteral("Hallo") : QString());
 }
 
 int main(int argc, char** argv)
