@@ -163,6 +163,19 @@ void TControl::FocusArrived()
     TookFocus(arrival);
 }
 
+void TControl::TakeFocusBack()
+{
+    TControl& window = Window();
+    TControl* const last = window.lastFocused_;
+    if (last == nullptr || last == &window || !CanTakeFocus(*last)) {
+        window.view_->TakeFocus();
+        return;
+    }
+    last->view_->TakeFocus();
+    // Told here too, as a toolkit may have given the focus back itself.
+    last->FocusArrived();
+}
+
 ControlView& TControl::View() const
 {
     return *view_;

@@ -83,6 +83,12 @@ public:
     // or a menu; any other arrival moves the focus in.
     void FocusArrived();
 
+    // The focus comes back to the window from another window of the program,
+    // the failure box as it closes: the control of this window that held it
+    // last takes it again, as a return, and shows its state. The window
+    // itself keeps it when a step had handed it there.
+    void TakeFocusBack();
+
     // The face's view of the control.
     [[nodiscard]] ControlView& View() const;
 

@@ -186,4 +186,8 @@ void TMaskEdit::DiscardRefusedChange()
 void TMaskEdit::TookFocus(FocusArrival arrival)
 {
     state_.FocusArrived(arrival);
+    // The cursor the field keeps, wherever the toolkit put its own on the way back.
+    if (arrival == FocusArrival::Returned) {
+        view_.ShowState();
+    }
 }

@@ -432,4 +432,56 @@ INSTANTIATE_TEST_SUITE_P(
                                 "34"}),
     [](const testing::TestParamInfo<ArrivalCase>& row) { return std::string(row.param.name); });
 
+// As the failure box closes, the focus goes back to the control of the
+// window that held it last, which shows its state, whatever the box did with
+// the toolkit's focus.
+struct ReturnCase {
+    const char* name;
+    Setup before;
+    const char* focused;
+    const char* lastShown;
+};
+
+void PrintTo(const ReturnCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TakeFocusBackTest : public testing::TestWithParam<ReturnCase> {};
+
+TEST_P(TakeFocusBackTest, GoesToTheControlThatHeldItLast)
+{
+    FocusWindow window;
+    GetParam().before(window);
+    // The box took the focus from the window.
+    window.face.focused = nullptr;
+    window.face.shown.clear();
+    window.Named("window")->TakeFocusBack();
+    EXPECT_EQ(window.Focused(), GetParam().focused);
+    EXPECT_EQ(window.face.shown.empty() ? "nothing" : window.face.shown.back(), GetParam().lastShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, TakeFocusBackTest,
+    testing::Values(ReturnCase{"TheFieldWithTheCursorOfItsRefusal",
+                               [](FocusWindow& w) {
+                                   w.TypeRefusedChange();
+                                   ASSERT_EQ(w.face.Press(w.Named("decrypt")), PressOutcome::Refused);
+                               },
+                               "field", ": content [  7 ] cursor 0"},
+                    ReturnCase{"AButton",
+                               [](FocusWindow& w) {
+                                   w.Show("key");
+                                   static_cast<void>(w.face.Press(w.Named("contact")));
+                               },
+                               "contact", "nothing"},
+                    ReturnCase{"TheWindowWhereAStepHandedIt",
+                               [](FocusWindow& w) {
+                                   w.Show("key");
+                                   static_cast<void>(w.face.Press(w.Named("draw")));
+                                   w.Named("draw")->SetEnabled(false);
+                               },
+                               "window", "nothing"}),
+    [](const testing::TestParamInfo<ReturnCase>& row) { return std::string(row.param.name); });
+
 } // namespace

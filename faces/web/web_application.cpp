@@ -21,8 +21,8 @@ using emscripten::val;
 
 namespace {
 
-// The modal failure box: the title, the text and OK; the focus goes back
-// where it was when the box closes.
+// The modal failure box: the title, the text and OK. The page tells of its
+// closing (FailureBoxClosed).
 void ShowFailureDialog(const std::string& title, const std::string& text)
 {
     // The box takes the focus from the field as the step left it.
@@ -96,6 +96,15 @@ void FocusArrivedAt(const val& target)
     }
 }
 
+// The failure box has closed: the window gives the focus back as it held it.
+void FailureBoxClosed()
+{
+    const dom::batch::FlushAtEnd flush;
+    if (mainWindow != nullptr) {
+        mainWindow->TakeFocusBack();
+    }
+}
+
 EMSCRIPTEN_BINDINGS(web_face)
 {
     emscripten::function("handleEvent", &HandleEvent);
@@ -103,6 +112,7 @@ EMSCRIPTEN_BINDINGS(web_face)
     emscripten::function("moveFocusByTab", &MoveFocusByTab);
     emscripten::function("focusArrived", &FocusArrivedAt);
     emscripten::function("pressAccelerator", &PressAccelerator);
+    emscripten::function("failureBoxClosed", &FailureBoxClosed);
 }
 
 } // namespace
