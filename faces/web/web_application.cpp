@@ -71,13 +71,18 @@ std::string PressFocusOn(const val& target)
     return "stays";
 }
 
-// Tab (forward) or Shift+Tab in the window, in the core's tab order.
-void MoveFocusByTab(bool forward)
+// A key that no control took: Tab (forward) or Shift+Tab, without Ctrl or
+// Alt, moves the focus in the core's tab order. True when it was one of them.
+bool TabKeyPressed(const val& keyEvent)
 {
     const dom::batch::FlushAtEnd flush;
-    const TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
+    const KeyStroke key = KeyStrokeOf(keyEvent);
+    if (key.key != Key::Tab || !key.WithoutControlOrAlt()) {
+        return false;
+    }
+    const TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, !key.shift) : nullptr;
     if (target == nullptr) {
-        return;
+        return true;
     }
     target->View().TakeFocus();
     // As the browser's own Tab does, a one-line field comes with its text selected.
@@ -85,6 +90,7 @@ void MoveFocusByTab(bool forward)
     if (focused["tagName"].as<std::string>() == "INPUT") {
         focused.call<void>("select");
     }
+    return true;
 }
 
 // Tells the control of the element that the page's focus came to it.
@@ -109,7 +115,7 @@ EMSCRIPTEN_BINDINGS(web_face)
 {
     emscripten::function("handleEvent", &HandleEvent);
     emscripten::function("pressFocus", &PressFocusOn);
-    emscripten::function("moveFocusByTab", &MoveFocusByTab);
+    emscripten::function("tabKeyPressed", &TabKeyPressed);
     emscripten::function("focusArrived", &FocusArrivedAt);
     emscripten::function("pressAccelerator", &PressAccelerator);
     emscripten::function("failureBoxClosed", &FailureBoxClosed);
