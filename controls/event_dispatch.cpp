@@ -3,6 +3,7 @@
 
 #include "controls/deferred_view_update.h"
 #include "controls/failure_box_content.h"
+#include "controls/guarded_call.h"
 #include "base/failure.h"
 
 #include <cassert>
@@ -46,7 +47,7 @@ void EventDispatch::Dispatch(TObject* sender, const TNotifyEvent& handler)
     }
     try {
         const ViewUpdateBatch batch;
-        handler(sender);
+        GuardedCall([&handler, sender] { handler(sender); });
     } catch (const Failure& failure) {
         ShowFailure(failure.what());
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 
 #include "controls/event_dispatch.h"
 #include "controls/focus_holder.h"
+#include "controls/guarded_call.h"
 #include "base/failure.h"
 
 bool FocusMayLeave(FocusHolder* holder, FocusRequest request)
@@ -21,7 +22,7 @@ bool FocusMayLeave(FocusHolder* holder, FocusRequest request)
         break;
     }
     try {
-        holder->CheckFocusExit();
+        GuardedCall([holder] { holder->CheckFocusExit(); });
         return true;
     } catch (const Failure& refusal) {
         EventDispatch::Instance().ShowFailure(refusal.what());

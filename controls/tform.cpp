@@ -110,9 +110,12 @@ void TForm::Release(TControl* released)
 void TForm::FailureBoxClosed()
 {
     TControl* const back = LastFocused();
-    if (back != nullptr && back != this && CanTakeFocus(*back)) {
-        back->ReceiveFocus(FocusCause::FailureBoxClosed);
+    // The window itself keeps the focus where a step had handed it there.
+    if (back == nullptr || back == this || !CanTakeFocus(*back)) {
+        View().TakeFocus(FocusCause::FailureBoxClosed);
+        return;
     }
+    back->ReceiveFocus(FocusCause::FailureBoxClosed);
 }
 
 void TForm::FocusFirstControl()

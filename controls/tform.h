@@ -49,7 +49,8 @@ public:
     void Release(TControl* released);
 
     // The failure box has closed: the control that held the focus before it
-    // takes the focus back, with its cursor where the control holds it.
+    // takes the focus back, as a return, with its cursor where the control
+    // holds it; the window itself keeps it where a step had handed it there.
     void FailureBoxClosed();
 
     // Gives the focus to the first control in tab order, as the window is first shown.

@@ -9,7 +9,7 @@ import { launchChromium } from './engines/chromium.mjs';
 import { launchFirefox } from './engines/firefox.mjs';
 import { launchWebKit } from './engines/webkit.mjs';
 import { serveFolder } from './static_server.mjs';
-import { pageUrl, openWindow } from './window.mjs';
+import { failingFast, pageUrl, openWindow } from './window.mjs';
 
 export const engines = {
   Chromium: testInfo => launchChromium(testInfo.project.use.launchOptions),
@@ -42,7 +42,7 @@ export function inEachEngine(scenarios, { only = Object.keys(engines), where = [
         for (const [title, scenario] of Object.entries(scenarios)) {
           test(`${title} (${place})`, async () => {
             if (timeout !== undefined) test.setTimeout(timeout);
-            const window_ = await engine.newWindow(windowSize);
+            const window_ = failingFast(await engine.newWindow(windowSize));
             try {
               const url = place === 'served' ? `${server.url}/${file ?? 'rsa-chiffrierverfahren.html'}`
                 : file === undefined ? pageUrl : pathToFileURL(resolve('build-web', file)).href;

@@ -7,7 +7,34 @@ import {
   byName, clickControl, failureShown, focusedName, paste, selectedTab, sendText, shownText, shownValue,
 } from './window.mjs';
 
+// The ways to close the failure box. Esc there closes the box and restores nothing in the field.
+const closings = {
+  'a click on OK': window_ => window_.click('dialog#failure button'),
+  'Enter on OK': window_ => window_.press('Enter'),
+  'Space on OK': window_ => window_.press(' '),
+  Esc: window_ => window_.press('Escape'),
+};
+
+// Closed, the box gives the focus back to the D field at once, with the cursor where the refusal put it:
+// a digit typed straight after goes into the first empty position.
+const closingTests = Object.fromEntries(Object.entries(closings).map(([closing, close]) => [
+  `the refusal's failure box closed by ${closing} gives the D field back its focus and cursor`,
+  async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('1');
+    await clickControl(window_, 'btn_Entschlusseln');
+    expect(await failureShown(window_)).not.toBeNull();
+    await close(window_);
+    await window_.type('2');
+    expect({ box: await failureShown(window_), focus: await focusedName(window_), field: await shownValue(window_, 'edtD2') })
+      .toEqual({ box: null, focus: 'edtD2', field: '12  ' });
+  },
+]));
+
 inEachEngine({
+  ...closingTests,
+
   'the whole walk-through works from the keyboard alone': async window_ => {
     const press = async (name) => {
       expect(await focusedName(window_)).toBe(name);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on phones and tablets, as Chromium emulates them: the whole
-// window on the screen when the page is loaded and after a rotation, the
-// walk-through by taps alone (no Esc, no Alt), typing without the page
-// zooming away from the window, and pinch zoom.
+// window on the screen, with nothing to scroll, when the page is loaded and
+// after a rotation, the walk-through by taps alone (no Esc, no Alt), typing
+// without the page zooming away from the window, and pinch zoom.
 import { test, expect } from '@playwright/test';
 import { openWindow, control } from './window.mjs';
 import { playwrightWindow } from './engines/chromium.mjs';
@@ -31,6 +31,16 @@ const edgesOffScreen = page => page.evaluate(() => {
     shown.left < offsetLeft - slack && 'left', shown.top < offsetTop - slack && 'top',
     shown.right > offsetLeft + width + slack && 'right', shown.bottom > offsetTop + height + slack && 'bottom',
   ].filter(Boolean);
+});
+
+// How far the page scrolls, and the visual viewport pans at its scale: the
+// offsets reached when asked for the far corner, at most one screen away.
+const scrollRange = page => page.evaluate(async () => {
+  scrollTo(innerWidth, innerHeight);
+  await new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));
+  const reached = { x: scrollX + visualViewport.offsetLeft, y: scrollY + visualViewport.offsetTop };
+  scrollTo(0, 0);
+  return reached;
 });
 
 // The whole walk-through by taps, the text typed as an on-screen keyboard
@@ -67,7 +77,9 @@ for (const [name, viewport] of screens) {
   test(`on ${name} the whole window is shown and the walk-through works by taps`, async ({ browser }) => {
     const { page, errors } = await openOn(browser, viewport);
     expect(await edgesOffScreen(page)).toEqual([]);
+    expect(await scrollRange(page)).toEqual({ x: 0, y: 0 });
     await walkByTaps(page);
+    expect(await scrollRange(page)).toEqual({ x: 0, y: 0 });
     expect(errors).toEqual([]);
   });
 }
@@ -77,6 +89,7 @@ test('turned across and back, a phone shows the whole window again', async ({ br
   for (const [, viewport] of [screens[1], screens[0]]) {
     await page.setViewportSize(viewport);
     await expect.poll(() => edgesOffScreen(page)).toEqual([]);
+    expect(await scrollRange(page)).toEqual({ x: 0, y: 0 });
   }
 });
 

@@ -78,6 +78,22 @@ inEachEngine({
     expect(await shownText(window_, 'lblDechiffre')).toBe('');
   },
 
+  // A step that leaves the next button without a click fails the test at once, with what the window shows.
+  'a click on a disabled button fails at once and tells what the window shows': async window_ => {
+    await expect(clickControl(window_, 'btn_Kontakt')).rejects.toThrow('[data-name="btn_Kontakt"] takes no click, '
+      + 'disabled; the window shows enabled buttons ["btn_pqEn","btnNeu"], failure box null, D field "    "');
+  },
+
+  'a click under the failure box fails at once and tells what the window shows': async window_ => {
+    await sendText(window_, 'Abc');
+    await clickControl(window_, 'edtD2');
+    await window_.type('1');
+    await clickControl(window_, 'btn_Entschlusseln');
+    await expect(clickControl(window_, 'btn_Entschlusseln')).rejects.toThrow('[data-name="btn_Entschlusseln"] takes '
+      + 'no click, under the failure box; the window shows enabled buttons ["btn_Entschlusseln","btnNeu"], failure box '
+      + '"Ungültiger Eingabewert. Benutzen Sie die ESC-Taste, um die Änderungen rückgängig zu machen.", D field "1   "');
+  },
+
   'the focus coming back from another browser window is no move into the field': async window_ => {
     await sendText(window_, 'Abc');
     await clickControl(window_, 'edtD2');

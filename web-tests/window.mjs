@@ -21,6 +21,41 @@ export const failureShown = window_ => window_.evaluate(() =>
 export const selectedTab = window_ => window_.evaluate(() =>
   document.querySelector('[role=tab][aria-selected=true]').textContent);
 
+// What decides the next step, as the window shows it: the buttons that take a click, the failure box's text
+// (null while it is closed) and the D field's four positions.
+export const windowState = window_ => window_.evaluate(() => ({
+  enabledButtons: Array.from(document.querySelectorAll('button[data-name]'))
+    .filter(button => !button.disabled).map(button => button.dataset.name),
+  failureBox: document.getElementById('failure').open ? document.getElementById('failure-text').textContent : null,
+  dField: document.querySelector('[data-name="edtD2"]')?.value ?? null,
+}));
+
+// Why the selector's element of that index takes no click now, or null when it does.
+function clickRefusal([selector, index]) {
+  const target = document.querySelectorAll(selector)[index];
+  if (!target) return 'there is none';
+  if (target.disabled || target.closest('[data-disabled]')) return 'disabled';
+  if (!target.checkVisibility({ visibilityProperty: true })) return 'hidden';
+  if (document.getElementById('failure').open && !target.closest('#failure')) return 'under the failure box';
+  return null;
+}
+
+// The window driver whose clicks and taps fail at once, with what the window shows, where the target takes
+// no click, instead of waiting until the test's time is up for a step that will not come.
+export function failingFast(window_) {
+  const checked = action => async (selector, index = 0) => {
+    const refusal = await window_.evaluate(clickRefusal, [selector, index]);
+    if (refusal !== null) {
+      const { enabledButtons, failureBox, dField } = await windowState(window_);
+      const shown = [['enabled buttons', enabledButtons], ['failure box', failureBox], ['D field', dField]]
+        .map(([what, value]) => `${what} ${JSON.stringify(value)}`).join(', ');
+      throw new Error(`${selector}${index ? ` (${index + 1}.)` : ''} takes no click, ${refusal}; the window shows ${shown}`);
+    }
+    return action(selector, index);
+  };
+  return { ...window_, click: checked(window_.click), ...(window_.tap && { tap: checked(window_.tap) }) };
+}
+
 export async function openWindow(window_, url = pageUrl) {
   await window_.goto(url);
   await window_.evaluate(found => new Promise(done => {

@@ -121,6 +121,8 @@ public:
         dispatch_.OnFailureBoxClosed([this] { form_.FailureBoxClosed(); });
     }
     void CloseFailureBox() { dispatch_.FailureBoxClosed(); }
+    // What the window does as the failure box closes, whichever box it was.
+    void FailureBoxClosed() { form_.FailureBoxClosed(); }
     [[nodiscard]] int FieldCursor() const { return field_->State().Cursor(); }
 
     FakeFace face;
@@ -474,6 +476,58 @@ TEST(FailureBox, IsModalAndGivesTheFocusBack)
     EXPECT_EQ(window.Focused(), "field");
     EXPECT_EQ(window.FieldCursor(), 0);
 }
+
+// As the failure box closes, the focus goes back to the control of the
+// window that held it last, which shows its state, whatever the box did with
+// the toolkit's focus.
+struct ReturnCase {
+    const char* name;
+    Setup before;
+    const char* focused;
+    const char* lastShown;
+};
+
+void PrintTo(const ReturnCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FailureBoxClosedTest : public testing::TestWithParam<ReturnCase> {};
+
+TEST_P(FailureBoxClosedTest, GoesToTheControlThatHeldItLast)
+{
+    FocusWindow window;
+    GetParam().before(window);
+    // The box took the focus from the window.
+    window.face.focused = nullptr;
+    window.face.shown.clear();
+    window.FailureBoxClosed();
+    EXPECT_EQ(window.Focused(), GetParam().focused);
+    EXPECT_EQ(window.face.shown.empty() ? "nothing" : window.face.shown.back(), GetParam().lastShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, FailureBoxClosedTest,
+    testing::Values(ReturnCase{"TheFieldWithTheCursorOfItsRefusal",
+                               [](FocusWindow& w) {
+                                   w.TypeRefusedChange();
+                                   ASSERT_EQ(w.Press(w.Named("decrypt")), PressOutcome::Refused);
+                               },
+                               "field", ": content [  7 ] cursor 0"},
+                    ReturnCase{"AButton",
+                               [](FocusWindow& w) {
+                                   w.Show("key");
+                                   static_cast<void>(w.Press(w.Named("contact")));
+                               },
+                               "contact", "nothing"},
+                    ReturnCase{"TheWindowWhereAStepHandedIt",
+                               [](FocusWindow& w) {
+                                   w.Show("key");
+                                   static_cast<void>(w.Press(w.Named("draw")));
+                                   w.Named("draw")->SetEnabled(false);
+                               },
+                               "window", "nothing"}),
+    [](const testing::TestParamInfo<ReturnCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 

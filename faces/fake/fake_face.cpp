@@ -93,7 +93,10 @@ public:
         , maskEdit_(maskEdit)
     {
     }
-    void ShowState() override { Show("content [" + maskEdit_.State().Content() + "]"); }
+    void ShowState() override
+    {
+        Show("content [" + maskEdit_.State().Content() + "] cursor " + std::to_string(maskEdit_.State().Cursor()));
+    }
     void Beep() override { Show("beep"); }
 
 private:

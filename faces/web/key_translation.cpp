@@ -59,10 +59,15 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     if (keyEvent["metaKey"].as<bool>()) {
         return stroke;
     }
-    const val key = keyEvent["key"];
-    if (const std::optional<Key> named = Find(NamedKeys, key.as<std::string>())) {
+    std::string key = keyEvent["key"].as<std::string>();
+    // A key the browser cannot name (WebKit's Shift+Tab from its driver) is
+    // read by its place on the keyboard, which bears the same name for the named keys.
+    if (key == "Unidentified") {
+        key = keyEvent["code"].as<std::string>();
+    }
+    if (const std::optional<Key> named = Find(NamedKeys, key)) {
         stroke.key = *named;
-    } else if (const std::optional<std::string> character = Utf8ToCp1252(key.as<std::string>()); character && character->size() == 1) {
+    } else if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
         stroke.key = Key::Character;
         stroke.character = character->front();
     }

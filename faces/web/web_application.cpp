@@ -21,8 +21,8 @@ using emscripten::val;
 
 namespace {
 
-// The modal failure box: the title, the text and OK; the focus goes back
-// where it was when the box closes.
+// The modal failure box: the title, the text and OK. The page tells of its
+// closing (FailureBoxClosed).
 void ShowFailureDialog(const std::string& title, const std::string& text)
 {
     // The box takes the focus from the field as the step left it.
@@ -74,20 +74,26 @@ std::string PressFocusOn(const val& target)
     return "stays";
 }
 
-// Tab (forward) or Shift+Tab in the window, in the core's tab order.
-void MoveFocusByTab(bool forward)
+// A key that no control took: Tab (forward) or Shift+Tab, without Ctrl or
+// Alt, moves the focus in the core's tab order. True when it was one of them.
+bool TabKeyPressed(const val& keyEvent)
 {
     const dom::batch::FlushAtEnd flush;
-    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
-    if (target == nullptr) {
-        return;
+    const KeyStroke key = KeyStrokeOf(keyEvent);
+    if (key.key != Key::Tab || !key.WithoutControlOrAlt()) {
+        return false;
     }
-    target->ReceiveFocus(forward ? FocusCause::Tab : FocusCause::ShiftTab);
+    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, !key.shift) : nullptr;
+    if (target == nullptr) {
+        return true;
+    }
+    target->ReceiveFocus(key.shift ? FocusCause::ShiftTab : FocusCause::Tab);
     // As the browser's own Tab does, a one-line field comes with its text selected.
     const val focused = dom::ActiveElement();
     if (focused["tagName"].as<std::string>() == "INPUT") {
         focused.call<void>("select");
     }
+    return true;
 }
 
 // Tells the control of the element that the page's focus came to it.
@@ -100,7 +106,7 @@ void FocusArrivedAt(const val& target)
     }
 }
 
-// The failure box has closed.
+// The failure box has closed: the window gives the focus back as it held it.
 void FailureBoxClosed()
 {
     const dom::batch::FlushAtEnd flush;
@@ -109,12 +115,12 @@ void FailureBoxClosed()
 
 EMSCRIPTEN_BINDINGS(web_face)
 {
-    emscripten::function("failureBoxClosed", &FailureBoxClosed);
     emscripten::function("handleEvent", &HandleEvent);
     emscripten::function("pressFocus", &PressFocusOn);
-    emscripten::function("moveFocusByTab", &MoveFocusByTab);
+    emscripten::function("tabKeyPressed", &TabKeyPressed);
     emscripten::function("focusArrived", &FocusArrivedAt);
     emscripten::function("pressAccelerator", &PressAccelerator);
+    emscripten::function("failureBoxClosed", &FailureBoxClosed);
 }
 
 } // namespace
