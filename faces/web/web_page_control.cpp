@@ -57,12 +57,17 @@ void WebPageControl::HandleEvent(const std::string& type, const val& event)
 
 void WebPageControl::ShowPage(int index)
 {
+    // The tab row holds the focus on the tab in front, also when another comes to the front.
+    const bool tabRowFocused = active_ >= 0 && index != active_ && dom::FocusedControl() == &pageControl_;
     active_ = index;
     for (std::size_t at = 0; at < tabs_.size(); ++at) {
         const bool front = static_cast<int>(at) == index;
         tabs_[at].SetAttribute("aria-selected", front ? "true" : "false");
         tabs_[at].SetProperty("tabIndex", front ? 0 : -1);
         ElementOf(*pageControl_.Page(static_cast<int>(at))).SetStyle("visibility", front ? "" : "hidden");
+    }
+    if (tabRowFocused) {
+        FocusElement().Focus();
     }
 }
 
