@@ -71,6 +71,12 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     return stroke;
 }
 
+bool TakenByInputMethod(const val& keyEvent)
+{
+    constexpr int InputMethodKeyCode = 229;
+    return keyEvent["isComposing"].isTrue() || keyEvent["keyCode"].as<int>() == InputMethodKeyCode;
+}
+
 std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelection)
 {
     const std::string inputType = inputEvent["inputType"].as<std::string>();

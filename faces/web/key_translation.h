@@ -14,6 +14,11 @@
 // Mac) is left to the browser: it edits through input events there.
 [[nodiscard]] KeyStroke KeyStrokeOf(const emscripten::val& keyEvent);
 
+// Whether an input method takes the key (during a composition, or the key
+// that starts one, which the browser reports by the key code 229): it is
+// the input method's, not the window's.
+[[nodiscard]] bool TakenByInputMethod(const emscripten::val& keyEvent);
+
 // A beforeinput event's inputType with the text it inserts; fromSelection
 // marks a paste that a middle click made. None for an input that edits nothing.
 [[nodiscard]] std::optional<EditCommand> EditCommandOf(const emscripten::val& inputEvent, bool fromSelection);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser face's part of the application object: the control face, the
-// failure box as a modal dialog, the page's events and the accelerators.
+// failure box as a modal dialog, and the page's events for the window.
 
 #include "controls/tapplication.h"
 
 #include "controls/control_views.h"
 #include "controls/failure_box_content.h"
-#include "controls/focus_order.h"
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
@@ -46,12 +45,28 @@ void HandleEvent(const val& event)
 // The main window, once it runs.
 TForm* mainWindow = nullptr;
 
-// A key pressed anywhere in the page, before any control takes it: the
-// window decides whether it is an accelerator.
-bool PressAccelerator(const val& keyEvent)
+// A key or a click goes to the window: the focused control's view first
+// takes what the browser changed on its own.
+void BeforeWindowInput()
+{
+    if (const TControl* const focused = dom::FocusedControl()) {
+        dynamic_cast<WebElement&>(focused->View()).BeforeWindowInput();
+    }
+}
+
+// A key pressed anywhere in the page, once the window has taken the place of
+// the one the page showed while the program started: the window routes it,
+// and the browser's own default is left undone where the window used the key.
+void KeyDown(const val& event)
 {
     const dom::batch::FlushAtEnd flush;
-    return mainWindow != nullptr && mainWindow->PressAccelerator(KeyStrokeOf(keyEvent));
+    if (TakenByInputMethod(event)) {
+        return;
+    }
+    BeforeWindowInput();
+    if (mainWindow->KeyDown(KeyStrokeOf(event))) {
+        event.call<void>("preventDefault");
+    }
 }
 
 // What a mouse press on the element does to the focus, as the core answers
@@ -72,22 +87,6 @@ std::string PressFocusOn(const val& target)
         break;
     }
     return "stays";
-}
-
-// Tab (forward) or Shift+Tab in the window, in the core's tab order.
-void MoveFocusByTab(bool forward)
-{
-    const dom::batch::FlushAtEnd flush;
-    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, forward) : nullptr;
-    if (target == nullptr) {
-        return;
-    }
-    target->ReceiveFocus(forward ? FocusCause::Tab : FocusCause::ShiftTab);
-    // As the browser's own Tab does, a one-line field comes with its text selected.
-    const val focused = dom::ActiveElement();
-    if (focused["tagName"].as<std::string>() == "INPUT") {
-        focused.call<void>("select");
-    }
 }
 
 // Tells the control of the element that the page's focus came to it.
@@ -112,9 +111,8 @@ EMSCRIPTEN_BINDINGS(web_face)
     emscripten::function("failureBoxClosed", &FailureBoxClosed);
     emscripten::function("handleEvent", &HandleEvent);
     emscripten::function("pressFocus", &PressFocusOn);
-    emscripten::function("moveFocusByTab", &MoveFocusByTab);
+    emscripten::function("keyDown", &KeyDown);
     emscripten::function("focusArrived", &FocusArrivedAt);
-    emscripten::function("pressAccelerator", &PressAccelerator);
 }
 
 } // namespace

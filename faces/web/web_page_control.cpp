@@ -2,7 +2,6 @@
 #include "faces/web/web_page_control.h"
 
 #include "faces/web/dom.h"
-#include "faces/web/key_translation.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/web/web_button.h"
@@ -20,7 +19,6 @@ WebPageControl::WebPageControl(TPageControl& pageControl, const dom::Element& pa
     tabRow_.SetAttribute("role", "tablist");
     pages_.AddClass("pages");
     tabRow_.Listen("click");
-    element_.Listen("keydown");
 }
 
 void WebPageControl::AddPage(TTabSheet& page)
@@ -38,20 +36,11 @@ void WebPageControl::ShowTabCaption(int index, const std::string& caption)
     ShowCaptionIn(tabs_.at(static_cast<std::size_t>(index)), caption);
 }
 
-void WebPageControl::HandleEvent(const std::string& type, const val& event)
+void WebPageControl::HandleEvent(const std::string& /*type*/, const val& event)
 {
-    if (type == "click") {
-        const val tab = event["target"].call<val>("closest", std::string("[role=tab]"));
-        if (!tab.isNull()) {
-            pageControl_.RequestPage(std::stoi(tab["dataset"]["index"].as<std::string>()));
-        }
-        return;
-    }
-    // The keys of the tab row and those the controls on the pages left.
-    const KeyStroke key = KeyStrokeOf(event);
-    const bool onTabs = !event["target"].call<val>("closest", std::string("[role=tablist]")).isNull();
-    if (onTabs ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key)) {
-        event.call<void>("preventDefault");
+    const val tab = event["target"].call<val>("closest", std::string("[role=tab]"));
+    if (!tab.isNull()) {
+        pageControl_.RequestPage(std::stoi(tab["dataset"]["index"].as<std::string>()));
     }
 }
 
