@@ -54,9 +54,12 @@ void BeforeWindowInput()
     }
 }
 
-// A key pressed anywhere in the page, once the window has taken the place of
-// the one the page showed while the program started: the window routes it,
-// and the browser's own default is left undone where the window used the key.
+// The page's input for the window, which the page hands on once the window
+// has taken the place of the one it showed while the program started
+// (shell.html). Each goes to the window's one entry, which decides it.
+
+// A key pressed anywhere in the page: the browser's own default is left
+// undone where the window used the key.
 void KeyDown(const val& event)
 {
     const dom::batch::FlushAtEnd flush;
@@ -69,24 +72,32 @@ void KeyDown(const val& event)
     }
 }
 
-// What a mouse press on the element does to the focus, as the core answers
-// it: "stays" (the page keeps the focus where it is), "moves" or "refused"
-// (the refusal is shown in the failure box and the press is dropped).
-std::string PressFocusOn(const val& target)
+// A mouse press or a tap on an element: the window moves the focus as it
+// answers. Where the focus stays, the browser moves none either; a refused
+// press goes no further, neither to the element nor, as the window drops
+// it, to a click.
+void Press(const val& event)
 {
     const dom::batch::FlushAtEnd flush;
-    if (mainWindow == nullptr) {
-        return "stays";
-    }
-    switch (mainWindow->Press(dom::ControlOf(target))) {
+    switch (mainWindow->Press(dom::ControlOf(event["target"]))) {
     case PressOutcome::FocusMoves:
-        return "moves";
+        return;
     case PressOutcome::Refused:
-        return "refused";
+        event.call<void>("stopPropagation");
+        break;
     case PressOutcome::FocusStays:
         break;
     }
-    return "stays";
+    event.call<void>("preventDefault");
+}
+
+// The click that ends a press, on the element that both lie on: the window
+// decides whether it clicks the control.
+void Release(const val& event)
+{
+    const dom::batch::FlushAtEnd flush;
+    BeforeWindowInput();
+    mainWindow->Release(dom::ControlOf(event["target"]));
 }
 
 // Tells the control of the element that the page's focus came to it.
@@ -110,8 +121,9 @@ EMSCRIPTEN_BINDINGS(web_face)
 {
     emscripten::function("failureBoxClosed", &FailureBoxClosed);
     emscripten::function("handleEvent", &HandleEvent);
-    emscripten::function("pressFocus", &PressFocusOn);
     emscripten::function("keyDown", &KeyDown);
+    emscripten::function("press", &Press);
+    emscripten::function("release", &Release);
     emscripten::function("focusArrived", &FocusArrivedAt);
 }
 

@@ -18,7 +18,7 @@ WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const dom::Element& parent)
     element_.SetProperty("type", std::string("text"));
     element_.SetProperty("spellcheck", 0);
     element_.SetProperty("inputMode", std::string("numeric"));
-    for (const char* type : {"beforeinput", "input", "mousedown", "click", "select", "drop"}) {
+    for (const char* type : {"beforeinput", "input", "mousedown", "select", "drop"}) {
         element_.Listen(type);
     }
 }
@@ -50,9 +50,6 @@ void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
         ShowContentAgain();
     } else if (type == "mousedown") {
         middlePress_ = event["button"].as<int>() == 1;
-    } else if (type == "click") {
-        FollowSelection();
-        maskEdit_.Clicked();
     } else if (type == "select") {
         FollowSelection();
     } else if (type == "drop") {

@@ -18,7 +18,7 @@ WebPageControl::WebPageControl(TPageControl& pageControl, const dom::Element& pa
     tabRow_.AddClass("tabs");
     tabRow_.SetAttribute("role", "tablist");
     pages_.AddClass("pages");
-    tabRow_.Listen("click");
+    tabRow_.Listen("mousedown");
 }
 
 void WebPageControl::AddPage(TTabSheet& page)
@@ -38,8 +38,10 @@ void WebPageControl::ShowTabCaption(int index, const std::string& caption)
 
 void WebPageControl::HandleEvent(const std::string& /*type*/, const val& event)
 {
+    // A press of the main button on a tab brings its page, after the window
+    // gave the tab row the focus; a press the window refused comes no further.
     const val tab = event["target"].call<val>("closest", std::string("[role=tab]"));
-    if (!tab.isNull()) {
+    if (event["button"].as<int>() == 0 && !tab.isNull()) {
         pageControl_.RequestPage(std::stoi(tab["dataset"]["index"].as<std::string>()));
     }
 }

@@ -7,8 +7,8 @@
 
 class TPageControl;
 
-// The view of a TPageControl: a row of tabs over the pages. A tab click asks
-// the control for a page; the keys of the tab row are the window's
+// The view of a TPageControl: a row of tabs over the pages. A press on a tab
+// asks the control for a page; the keys of the tab row are the window's
 // (TForm::KeyDown), which hands them to the control.
 class WebPageControl : public WebView<PageControlView> {
 public:
