@@ -30,6 +30,13 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
     {"End", Key::End},
 }};
 
+// The input types of the named keys that edit, without Ctrl or Alt.
+constexpr std::array<std::pair<Key, std::string_view>, 3> EditingKeys{{
+    {Key::Enter, "insertLineBreak"},
+    {Key::Backspace, "deleteContentBackward"},
+    {Key::Delete, "deleteContentForward"},
+}};
+
 // The input types that delete, by what they delete.
 constexpr std::array<std::pair<std::string_view, EditAction>, 5> Deletions{{
     {"deleteContentBackward", EditAction::Backspace},
@@ -75,6 +82,26 @@ bool TakenByInputMethod(const val& keyEvent)
 {
     constexpr int InputMethodKeyCode = 229;
     return keyEvent["isComposing"].isTrue() || keyEvent["keyCode"].as<int>() == InputMethodKeyCode;
+}
+
+val TypedInputOf(const val& keyEvent)
+{
+    const KeyStroke stroke = KeyStrokeOf(keyEvent);
+    val input = val::object();
+    // Ctrl and Alt together are the layout's third level, which types.
+    if (stroke.key == Key::Character && stroke.control == stroke.alt) {
+        input.set("inputType", std::string("insertText"));
+        input.set("data", keyEvent["key"]);
+        return input;
+    }
+    for (const auto& [key, inputType] : EditingKeys) {
+        if (key == stroke.key && stroke.WithoutControlOrAlt()) {
+            input.set("inputType", std::string(inputType));
+            input.set("data", val::null());
+            return input;
+        }
+    }
+    return val::null();
 }
 
 std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelection)

@@ -19,6 +19,14 @@
 // the input method's, not the window's.
 [[nodiscard]] bool TakenByInputMethod(const emscripten::val& keyEvent);
 
+// The text input, as the page's input events name it ({inputType, data}),
+// that the browser makes of a key the window leaves to it: a character key
+// types its character, unless Ctrl or Alt alone makes it a shortcut; Enter
+// breaks the line, Backspace and Delete delete. Null for any other key. For
+// a key that the page held while the program started, of which the browser
+// made none.
+[[nodiscard]] emscripten::val TypedInputOf(const emscripten::val& keyEvent);
+
 // A beforeinput event's inputType with the text it inserts; fromSelection
 // marks a paste that a middle click made. None for an input that edits nothing.
 [[nodiscard]] std::optional<EditCommand> EditCommandOf(const emscripten::val& inputEvent, bool fromSelection);

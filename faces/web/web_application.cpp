@@ -125,6 +125,7 @@ EMSCRIPTEN_BINDINGS(web_face)
     emscripten::function("press", &Press);
     emscripten::function("release", &Release);
     emscripten::function("focusArrived", &FocusArrivedAt);
+    emscripten::function("typedInput", &TypedInputOf);
 }
 
 } // namespace
