@@ -57,6 +57,14 @@ std::optional<Value> Find(const std::array<std::pair<std::string_view, Value>, C
     return std::nullopt;
 }
 
+// Apple's systems, as the browser names them: "MacIntel" on every Mac, and
+// the iPhone's and iPad's own names.
+bool OnApplePlatform()
+{
+    const std::string platform = val::global("navigator")["platform"].as<std::string>();
+    return platform.starts_with("Mac") || platform.starts_with("iP");
+}
+
 } // namespace
 
 KeyStroke KeyStrokeOf(const val& keyEvent)
@@ -74,6 +82,7 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     } else if (const std::optional<std::string> character = Utf8ToCp1252(key.as<std::string>()); character && character->size() == 1) {
         stroke.key = Key::Character;
         stroke.character = character->front();
+        stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
     }
     return stroke;
 }

@@ -11,7 +11,10 @@
 // The page's key and input events in the controls' words; the controls decide what they do.
 
 // A keydown event's key and modifiers. A key with the Meta key (Command on a
-// Mac) is left to the browser: it edits through input events there.
+// Mac) is left to the browser: it edits through input events there. On
+// Apple's systems the Option key is the layout's third level ("@" is
+// Option+L on a German layout): a character typed with it comes as Ctrl+Alt,
+// as Windows reports AltGr, which types and presses no accelerator.
 [[nodiscard]] KeyStroke KeyStrokeOf(const emscripten::val& keyEvent);
 
 // Whether an input method takes the key (during a composition, or the key
