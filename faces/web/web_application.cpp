@@ -45,6 +45,10 @@ void HandleEvent(const val& event)
 // The main window, once it runs.
 TForm* mainWindow = nullptr;
 
+// The page's input for the window, which the page hands on once the window
+// has taken the place of the one it showed while the program started
+// (shell.html). Each goes to the window's one entry, which decides it.
+
 // A key or a click goes to the window: the focused control's view first
 // takes what the browser changed on its own.
 void BeforeWindowInput()
@@ -53,10 +57,6 @@ void BeforeWindowInput()
         dynamic_cast<WebElement&>(focused->View()).BeforeWindowInput();
     }
 }
-
-// The page's input for the window, which the page hands on once the window
-// has taken the place of the one it showed while the program started
-// (shell.html). Each goes to the window's one entry, which decides it.
 
 // A key pressed anywhere in the page: the browser's own default is left
 // undone where the window used the key.
