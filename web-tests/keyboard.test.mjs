@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window from the keyboard alone in each engine, "&Neu" at any point, and
-// the keys the controls decide in the D field and on the tab row.
+// The window from the keyboard alone in each engine, "&Neu" at any point, the
+// keys the controls decide in the D field and on the tab row, and Alt with a
+// character as each system reports it.
 import { expect } from '@playwright/test';
 import { inEachEngine } from './engines.mjs';
 import {
@@ -31,6 +32,24 @@ const closingTests = Object.fromEntries(Object.entries(closings).map(([closing, 
       .toEqual({ box: null, focus: 'edtD2', field: '12  ' });
   },
 ]));
+
+// Alt with a character as the browser reports it on each system, whether the
+// page leaves it to the browser, which types it, and the page it brings to the
+// front, if any: Apple's Option key is the layout's third level ("@" is
+// Option+L, "€" Option+E on a German Mac), as AltGr is on Windows, which
+// reports it as Ctrl+Alt; elsewhere Alt and a character is an accelerator
+// (Alt+N starts again on page 1, Alt+E shows the Extra page) or the system's
+// key, and types nothing.
+const altKeys = [
+  { platform: 'MacIntel', key: '@', code: 'KeyL', altKey: true, typed: true },
+  { platform: 'MacIntel', key: '|', code: 'KeyL', altKey: true, shiftKey: true, typed: true },
+  { platform: 'MacIntel', key: '€', code: 'KeyE', altKey: true, typed: true },
+  { platform: 'iPad', key: '@', code: 'KeyL', altKey: true, typed: true },
+  { platform: 'Win32', key: '@', code: 'KeyQ', altKey: true, ctrlKey: true, typed: true },
+  { platform: 'Linux x86_64', key: '@', code: 'KeyL', altKey: true, typed: false },
+  { platform: 'Win32', key: 'n', code: 'KeyN', altKey: true, typed: false, page: 'Empfänger' },
+  { platform: 'Linux x86_64', key: 'e', code: 'KeyE', altKey: true, typed: false, page: 'Extra' },
+];
 
 inEachEngine({
   ...closingTests,
@@ -113,6 +132,28 @@ inEachEngine({
     expect(await shownValue(window_, 'edtD2')).toBe('1 34');
     await paste(window_, '9');
     expect(await shownValue(window_, 'edtD2')).toBe('1934');
+  },
+
+  'Option types on Apple\'s systems; Alt and a character elsewhere is an accelerator or types nothing':
+  async window_ => {
+    await clickControl(window_, 'btn_pqEn');
+    await clickControl(window_, 'btn_Kontakt');
+    expect(await focusedName(window_)).toBe('memo_Klartext');
+    // The drivers have no Option key and no other system's layout: the key comes as that system's browser
+    // reports it, to the memo, on a page that takes the browser for one of that system.
+    const seen = [];
+    for (const key of altKeys.map(({ typed, page, ...reported }) => reported)) {
+      const pageBefore = await selectedTab(window_);
+      const prevented = await window_.evaluate(({ platform, ...init }) => {
+        Object.defineProperty(navigator, 'platform', { value: platform, configurable: true });
+        const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+        document.activeElement.dispatchEvent(event);
+        return event.defaultPrevented;
+      }, key);
+      const pageAfter = await selectedTab(window_);
+      seen.push({ ...key, typed: !prevented, page: pageAfter === pageBefore ? undefined : pageAfter });
+    }
+    expect(seen).toEqual(altKeys);
   },
 
   'the arrows on the tab row stop at the first tab': async window_ => {

@@ -28,6 +28,13 @@ constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
     {"End", Key::End},
 }};
 
+// The input types of the named keys that edit, without Ctrl or Alt.
+constexpr std::array<std::pair<Key, std::string_view>, 3> EditingKeys{{
+    {Key::Enter, "insertLineBreak"},
+    {Key::Backspace, "deleteContentBackward"},
+    {Key::Delete, "deleteContentForward"},
+}};
+
 // The input types that delete, by what they delete.
 constexpr std::array<std::pair<std::string_view, EditAction>, 5> Deletions{{
     {"deleteContentBackward", EditAction::Backspace},
@@ -46,6 +53,14 @@ std::optional<Value> Find(const std::array<std::pair<std::string_view, Value>, C
         }
     }
     return std::nullopt;
+}
+
+// Apple's systems, as the browser names them: "MacIntel" on every Mac, and
+// the iPhone's and iPad's own names.
+bool OnApplePlatform()
+{
+    const std::string platform = val::global("navigator")["platform"].as<std::string>();
+    return platform.starts_with("Mac") || platform.starts_with("iP");
 }
 
 } // namespace
@@ -70,8 +85,35 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     } else if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
         stroke.key = Key::Character;
         stroke.character = character->front();
+        stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
     }
     return stroke;
+}
+
+bool TakenByInputMethod(const val& keyEvent)
+{
+    constexpr int InputMethodKeyCode = 229;
+    return keyEvent["isComposing"].isTrue() || keyEvent["keyCode"].as<int>() == InputMethodKeyCode;
+}
+
+val TypedInputOf(const val& keyEvent)
+{
+    const KeyStroke stroke = KeyStrokeOf(keyEvent);
+    val input = val::object();
+    // Ctrl and Alt together are the layout's third level, which types.
+    if (stroke.key == Key::Character && stroke.control == stroke.alt) {
+        input.set("inputType", std::string("insertText"));
+        input.set("data", keyEvent["key"]);
+        return input;
+    }
+    for (const auto& [key, inputType] : EditingKeys) {
+        if (key == stroke.key && stroke.WithoutControlOrAlt()) {
+            input.set("inputType", std::string(inputType));
+            input.set("data", val::null());
+            return input;
+        }
+    }
+    return val::null();
 }
 
 std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelection)

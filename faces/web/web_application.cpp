@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser face's part of the application object: the control face, the
-// failure box as a modal dialog, the page's events and the accelerators.
+// failure box as a modal dialog, and the page's events for the window.
 
 #include "controls/tapplication.h"
 
 #include "controls/control_views.h"
 #include "controls/failure_box_content.h"
-#include "controls/focus_order.h"
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
@@ -46,54 +45,59 @@ void HandleEvent(const val& event)
 // The main window, once it runs.
 TForm* mainWindow = nullptr;
 
-// A key pressed anywhere in the page, before any control takes it: the
-// window decides whether it is an accelerator.
-bool PressAccelerator(const val& keyEvent)
+// The page's input for the window, which the page hands on once the window
+// has taken the place of the one it showed while the program started
+// (shell.html). Each goes to the window's one entry, which decides it.
+
+// A key or a click goes to the window: the focused control's view first
+// takes what the browser changed on its own.
+void BeforeWindowInput()
 {
-    const dom::batch::FlushAtEnd flush;
-    return mainWindow != nullptr && mainWindow->PressAccelerator(KeyStrokeOf(keyEvent));
+    if (const TControl* const focused = dom::FocusedControl()) {
+        dynamic_cast<WebElement&>(focused->View()).BeforeWindowInput();
+    }
 }
 
-// What a mouse press on the element does to the focus, as the core answers
-// it: "stays" (the page keeps the focus where it is), "moves" or "refused"
-// (the refusal is shown in the failure box and the press is dropped).
-std::string PressFocusOn(const val& target)
+// A key pressed anywhere in the page: the browser's own default is left
+// undone where the window used the key.
+void KeyDown(const val& event)
 {
     const dom::batch::FlushAtEnd flush;
-    if (mainWindow == nullptr) {
-        return "stays";
+    if (TakenByInputMethod(event)) {
+        return;
     }
-    switch (mainWindow->Press(dom::ControlOf(target))) {
+    BeforeWindowInput();
+    if (mainWindow->KeyDown(KeyStrokeOf(event))) {
+        event.call<void>("preventDefault");
+    }
+}
+
+// A mouse press or a tap on an element: the window moves the focus as it
+// answers. Where the focus stays, the browser moves none either; a refused
+// press goes no further, neither to the element nor, as the window drops
+// it, to a click.
+void Press(const val& event)
+{
+    const dom::batch::FlushAtEnd flush;
+    switch (mainWindow->Press(dom::ControlOf(event["target"]))) {
     case PressOutcome::FocusMoves:
-        return "moves";
+        return;
     case PressOutcome::Refused:
-        return "refused";
+        event.call<void>("stopPropagation");
+        break;
     case PressOutcome::FocusStays:
         break;
     }
-    return "stays";
+    event.call<void>("preventDefault");
 }
 
-// A key that no control took: Tab (forward) or Shift+Tab, without Ctrl or
-// Alt, moves the focus in the core's tab order. True when it was one of them.
-bool TabKeyPressed(const val& keyEvent)
+// The click that ends a press, on the element that both lie on: the window
+// decides whether it clicks the control.
+void Release(const val& event)
 {
     const dom::batch::FlushAtEnd flush;
-    const KeyStroke key = KeyStrokeOf(keyEvent);
-    if (key.key != Key::Tab || !key.WithoutControlOrAlt()) {
-        return false;
-    }
-    TControl* const target = mainWindow != nullptr ? TabTarget(*mainWindow, !key.shift) : nullptr;
-    if (target == nullptr) {
-        return true;
-    }
-    target->ReceiveFocus(key.shift ? FocusCause::ShiftTab : FocusCause::Tab);
-    // As the browser's own Tab does, a one-line field comes with its text selected.
-    const val focused = dom::ActiveElement();
-    if (focused["tagName"].as<std::string>() == "INPUT") {
-        focused.call<void>("select");
-    }
-    return true;
+    BeforeWindowInput();
+    mainWindow->Release(dom::ControlOf(event["target"]));
 }
 
 // Tells the control of the element that the page's focus came to it.
@@ -116,10 +120,11 @@ void FailureBoxClosed()
 EMSCRIPTEN_BINDINGS(web_face)
 {
     emscripten::function("handleEvent", &HandleEvent);
-    emscripten::function("pressFocus", &PressFocusOn);
-    emscripten::function("tabKeyPressed", &TabKeyPressed);
+    emscripten::function("keyDown", &KeyDown);
+    emscripten::function("press", &Press);
+    emscripten::function("release", &Release);
     emscripten::function("focusArrived", &FocusArrivedAt);
-    emscripten::function("pressAccelerator", &PressAccelerator);
+    emscripten::function("typedInput", &TypedInputOf);
     emscripten::function("failureBoxClosed", &FailureBoxClosed);
 }
 

@@ -5,8 +5,6 @@
 #include "controls/caption_marks.h"
 #include "controls/tbutton.h"
 
-using emscripten::val;
-
 void ShowCaptionIn(const dom::Element& element, const std::string& caption)
 {
     const ShownCaption shown = ShowCaption(caption);
@@ -21,20 +19,13 @@ void ShowCaptionIn(const dom::Element& element, const std::string& caption)
 
 WebButton::WebButton(TButton& button, const dom::Element& parent)
     : WebView(button, "button", parent)
-    , button_(button)
 {
     element_.SetProperty("type", std::string("button"));
-    element_.Listen("click");
 }
 
 void WebButton::ShowCaption(const std::string& caption)
 {
     ShowCaptionIn(element_, caption);
-}
-
-void WebButton::HandleEvent(const std::string& /*type*/, const val& /*event*/)
-{
-    button_.Click();
 }
 
 void WebButton::ShowEnabledState(bool enabled)

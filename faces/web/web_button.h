@@ -6,18 +6,15 @@
 class TButton;
 
 // The view of a TButton: a button element with its accelerator underlined.
+// Its clicks are the window's (TForm::Release), and so are its keys.
 class WebButton : public WebView<CaptionView> {
 public:
     WebButton(TButton& button, const dom::Element& parent);
 
     void ShowCaption(const std::string& caption) override;
-    void HandleEvent(const std::string& type, const emscripten::val& event) override;
 
 protected:
     void ShowEnabledState(bool enabled) override;
-
-private:
-    TButton& button_;
 };
 
 // Fills the element with the caption as shown: the marks gone, the accelerator underlined.

@@ -18,7 +18,7 @@ WebMaskEdit::WebMaskEdit(TMaskEdit& maskEdit, const dom::Element& parent)
     element_.SetProperty("type", std::string("text"));
     element_.SetProperty("spellcheck", 0);
     element_.SetProperty("inputMode", std::string("numeric"));
-    for (const char* type : {"beforeinput", "input", "keydown", "mousedown", "click", "select", "drop"}) {
+    for (const char* type : {"beforeinput", "input", "mousedown", "select", "drop"}) {
         element_.Listen(type);
     }
 }
@@ -48,13 +48,8 @@ void WebMaskEdit::HandleEvent(const std::string& type, const val& event)
     } else if (type == "input") {
         // Only a change the page could not cancel comes this far.
         ShowContentAgain();
-    } else if (type == "keydown") {
-        HandleKey(event);
     } else if (type == "mousedown") {
         middlePress_ = event["button"].as<int>() == 1;
-    } else if (type == "click") {
-        FollowSelection();
-        maskEdit_.Clicked();
     } else if (type == "select") {
         FollowSelection();
     } else if (type == "drop") {
@@ -66,6 +61,13 @@ void WebMaskEdit::ShowEnabledState(bool enabled)
 {
     WebView::ShowEnabledState(enabled);
     element_.SetProperty("disabled", enabled ? 0 : 1);
+}
+
+void WebMaskEdit::BeforeWindowInput()
+{
+    FollowSelection();
+    // A middle press's paste comes before any key.
+    middlePress_ = false;
 }
 
 void WebMaskEdit::FollowSelection()
@@ -88,18 +90,6 @@ void WebMaskEdit::HandleInput(const val& event)
         maskEdit_.Perform(*command);
     } else {
         ShowState();
-    }
-}
-
-void WebMaskEdit::HandleKey(const val& event)
-{
-    middlePress_ = false;
-    // The browser moves the cursor by the keys the field leaves to it.
-    FollowSelection();
-    if (maskEdit_.KeyPressed(KeyStrokeOf(event))) {
-        event.call<void>("preventDefault");
-        // The page control around decides no key again that the field took.
-        event.call<void>("stopPropagation");
     }
 }
 

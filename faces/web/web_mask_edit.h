@@ -17,6 +17,7 @@ public:
     void ShowState() override;
     void Beep() override;
     void HandleEvent(const std::string& type, const emscripten::val& event) override;
+    void BeforeWindowInput() override;
 
 protected:
     void ShowEnabledState(bool enabled) override;
@@ -25,7 +26,6 @@ private:
     // Takes over the cursor and selection the user moved in the field.
     void FollowSelection();
     void HandleInput(const emscripten::val& event);
-    void HandleKey(const emscripten::val& event);
     void Type(const emscripten::val& text);
     void TakeComposition() override;
     // Also after a change of the browser's that the state did not take.

@@ -2,7 +2,6 @@
 #include "faces/web/web_page_control.h"
 
 #include "faces/web/dom.h"
-#include "faces/web/key_translation.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/web/web_button.h"
@@ -19,8 +18,7 @@ WebPageControl::WebPageControl(TPageControl& pageControl, const dom::Element& pa
     tabRow_.AddClass("tabs");
     tabRow_.SetAttribute("role", "tablist");
     pages_.AddClass("pages");
-    tabRow_.Listen("click");
-    element_.Listen("keydown");
+    tabRow_.Listen("mousedown");
 }
 
 void WebPageControl::AddPage(TTabSheet& page)
@@ -38,31 +36,29 @@ void WebPageControl::ShowTabCaption(int index, const std::string& caption)
     ShowCaptionIn(tabs_.at(static_cast<std::size_t>(index)), caption);
 }
 
-void WebPageControl::HandleEvent(const std::string& type, const val& event)
+void WebPageControl::HandleEvent(const std::string& /*type*/, const val& event)
 {
-    if (type == "click") {
-        const val tab = event["target"].call<val>("closest", std::string("[role=tab]"));
-        if (!tab.isNull()) {
-            pageControl_.RequestPage(std::stoi(tab["dataset"]["index"].as<std::string>()));
-        }
-        return;
-    }
-    // The keys of the tab row and those the controls on the pages left.
-    const KeyStroke key = KeyStrokeOf(event);
-    const bool onTabs = !event["target"].call<val>("closest", std::string("[role=tablist]")).isNull();
-    if (onTabs ? pageControl_.KeyPressed(key) : pageControl_.PageKeyPressed(key)) {
-        event.call<void>("preventDefault");
+    // A press of the main button on a tab brings its page, after the window
+    // gave the tab row the focus; a press the window refused comes no further.
+    const val tab = event["target"].call<val>("closest", std::string("[role=tab]"));
+    if (event["button"].as<int>() == 0 && !tab.isNull()) {
+        pageControl_.RequestPage(std::stoi(tab["dataset"]["index"].as<std::string>()));
     }
 }
 
 void WebPageControl::ShowPage(int index)
 {
+    // The tab row holds the focus on the tab in front, also when another comes to the front.
+    const bool tabRowFocused = active_ >= 0 && index != active_ && dom::FocusedControl() == &pageControl_;
     active_ = index;
     for (std::size_t at = 0; at < tabs_.size(); ++at) {
         const bool front = static_cast<int>(at) == index;
         tabs_[at].SetAttribute("aria-selected", front ? "true" : "false");
         tabs_[at].SetProperty("tabIndex", front ? 0 : -1);
         ElementOf(*pageControl_.Page(static_cast<int>(at))).SetStyle("visibility", front ? "" : "hidden");
+    }
+    if (tabRowFocused) {
+        FocusElement().Focus();
     }
 }
 

@@ -7,9 +7,9 @@
 
 class TPageControl;
 
-// The view of a TPageControl: a row of tabs over the pages. A tab click asks
-// the control for a page; the keys on the tab row and those the pages'
-// controls leave go to the control, which decides them.
+// The view of a TPageControl: a row of tabs over the pages. A press on a tab
+// asks the control for a page; the keys of the tab row are the window's
+// (TForm::KeyDown), which hands them to the control.
 class WebPageControl : public WebView<PageControlView> {
 public:
     WebPageControl(TPageControl& pageControl, const dom::Element& parent);

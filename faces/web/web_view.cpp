@@ -20,6 +20,10 @@ void WebElement::HandleEvent(const std::string& /*type*/, const val& /*event*/)
 {
 }
 
+void WebElement::BeforeWindowInput()
+{
+}
+
 void WebElement::SetElementName(const std::string& name)
 {
     element_.SetAttribute("data-name", name);

@@ -22,6 +22,11 @@ public:
     // Takes an event of the element that the view listens to (dom::Element::Listen).
     virtual void HandleEvent(const std::string& type, const emscripten::val& event);
 
+    // A key or a click goes to the window while the control holds the focus:
+    // the control first takes what the browser changed in the element on its
+    // own (a selection moved by the mouse, or by a key the control left to it).
+    virtual void BeforeWindowInput();
+
 protected:
     WebElement(TControl& control, const char* tag, const dom::Element& parent);
     virtual ~WebElement();

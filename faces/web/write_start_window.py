@@ -7,6 +7,10 @@ builds is taken from it and written into the page at <!-- start window -->,
 hidden until the page's script shows it and stands in for the program until
 its own window takes the place.
 
+The element that holds the focus as the program shows its window carries
+data-start-focus, and the page's script gives the standing window's the
+focus, so that it shows there too.
+
 Of a hidden element (a page behind the first, say) it carries the element
 alone, without its contents: nothing of them is seen or pressed, and the
 elements after it keep their places. Fields come without their texts, which
@@ -89,10 +93,25 @@ class WindowWriter(HTMLParser):
             self.window.append(html.escape(data, quote=False))
 
 
+# Run with the page only, it marks the element that holds the focus when the
+# program shows its window, so that the standing window shows the focus there.
+MARK_FOCUS = """<script>
+  const showWindow = showProgramWindow;
+  showProgramWindow = () => {
+    showWindow();
+    document.activeElement.setAttribute('data-start-focus', '');
+  };
+</script>
+"""
+
+
 def built_window(page):
     """The page's document once its program has built the window."""
-    with tempfile.TemporaryDirectory() as profile:
-        return subprocess.run(CHROMIUM + [f"--user-data-dir={profile}", page.resolve().as_uri()],
+    with tempfile.TemporaryDirectory() as folder:
+        run = pathlib.Path(folder, page.name)
+        run.write_text(page.read_text(encoding="utf-8").replace("</body>", MARK_FOCUS + "</body>"), encoding="utf-8")
+        profile = pathlib.Path(folder, "profile")
+        return subprocess.run(CHROMIUM + [f"--user-data-dir={profile}", run.as_uri()],
                               check=True, capture_output=True, text=True, timeout=300).stdout
 
 
