@@ -1,9 +1,6 @@
 # The test frameworks and helpers to declare the project's tests; included
 # only when BUILD_TESTING is on.
-# Qt Test only for the Qt face's tests; the core's tests need no Qt.
-if(RSA_FACE STREQUAL "qt")
-    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
-endif()
+# Qt Test comes with the Qt face (faces/qt/); the core's tests need no Qt.
 find_package(GTest REQUIRED)
 enable_testing()
 
@@ -24,3 +21,4 @@ function(add_widget_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
