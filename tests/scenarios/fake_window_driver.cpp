@@ -67,6 +67,11 @@ FakeWindowDriver::FakeWindowDriver()
     FakeRandom().Script(ScenarioKeyDraws);
 }
 
+ScriptedRandomSource& FakeWindowDriver::Random()
+{
+    return FakeRandom();
+}
+
 TControl& FakeWindowDriver::Named(const std::string& name)
 {
     TControl* const control = form_.FindControl(name);

@@ -20,7 +20,7 @@ namespace {
 const std::map<std::string, Qt::Key> KeysByName{
     {"Tab", Qt::Key_Tab},   {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
-    {"Enter", Qt::Key_Return}, {"A", Qt::Key_A},              {"V", Qt::Key_V}};
+    {"Enter", Qt::Key_Return}, {"A", Qt::Key_A},              {"N", Qt::Key_N},           {"V", Qt::Key_V}};
 
 const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
     {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
