@@ -3,14 +3,17 @@
 
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
+#include "faces/chosen_face.h"
 #include "ui/tform1.h"
 
+// Static, as on the page the window goes on handling events after main has
+// returned, which only what is static outlives. On the desktop Run returns
+// once the window has closed, having ended the window and the toolkit.
 int main(int argc, char** argv)
 {
-    // It lives for the whole run, longer than the window.
-    DemoState demo;
+    static DemoState demo;
 
-    TApplication application(argc, argv);
+    static TApplication application(MakeChosenFace(argc, argv));
     application.Initialize();
     application.CreateForm<TForm1>(application.Random(), demo);
     return application.Run();

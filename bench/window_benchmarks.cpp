@@ -18,6 +18,7 @@
 #include "controls/tmemo.h"
 #include "controls/tstatictext.h"
 #include "ui/tform1.h"
+#include "faces/qt/qt_application.h"
 #include "faces/qt/widget_of.h"
 
 #include <QTest>
@@ -260,7 +261,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    TApplication application(argc, argv);
+    TApplication application(MakeQtApplicationFace(argc, argv));
     application.Initialize();
     ScriptedRandomSource random(LargestKeyDraws);
     DemoState demo;

@@ -1,9 +1,6 @@
 # The test frameworks and helpers to declare the project's tests; included
 # only when BUILD_TESTING is on.
-# Qt Test only for the Qt face's tests; the core's tests need no Qt.
-if(RSA_FACE STREQUAL "qt")
-    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
-endif()
+# Qt Test comes with the Qt face (faces/qt/); the core's tests need no Qt.
 find_package(GTest REQUIRED)
 enable_testing()
 
@@ -21,6 +18,16 @@ function(add_widget_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test Qt6::Widgets)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A GoogleTest of widgets, on the offscreen platform; its own main makes the
+# application object on Qt's face.
+function(add_qt_plain_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest Qt6::Test Qt6::Widgets)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -68,10 +68,14 @@ void EventDispatch::ShowFailure(std::string_view message)
     }
 }
 
-void EventDispatch::SetFailureDisplay(FailureDisplay display, bool boxStaysOpen)
+void EventDispatch::SetFailureDisplay(FailureDisplay display)
 {
     display_ = std::move(display);
-    boxStaysOpen_ = boxStaysOpen;
+}
+
+void EventDispatch::SetFailureBoxStaysOpen(bool staysOpen)
+{
+    boxStaysOpen_ = staysOpen;
 }
 
 bool EventDispatch::FailureShown() const

@@ -35,10 +35,11 @@ public:
     // after the window has come up to the state the failure left.
     void ShowFailure(std::string_view message);
 
+    void SetFailureDisplay(FailureDisplay display);
     // A display that shows the box modally returns when the user has closed
     // it; one that leaves its box open on return (the page's) says so, and
     // its face reports the closing (FailureBoxClosed).
-    void SetFailureDisplay(FailureDisplay display, bool boxStaysOpen = false);
+    void SetFailureBoxStaysOpen(bool staysOpen);
 
     // Whether a failure box is open; while it is, the window takes no input.
     [[nodiscard]] bool FailureShown() const;

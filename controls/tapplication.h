@@ -13,16 +13,14 @@ class ApplicationFace;
 class RandomSource;
 class TForm;
 
-// The application object: owns the face's toolkit, the platform's random
-// source, the forms and the one dispatch through which every event reaches a
-// handler. Each face defines the constructor, the destructor, Initialize and
-// Run, which start and run its toolkit, install its ControlFace and choose
-// the random source; the rest is common to all.
+// The application object: owns the face's toolkit (ApplicationFace), the
+// forms and the one dispatch through which every event reaches a handler.
 class TApplication : public TObject {
 public:
     using FailureDisplay = EventDispatch::FailureDisplay;
 
-    TApplication(int& argc, char** argv);
+    // The face starts its toolkit as it is made; the application keeps it.
+    explicit TApplication(std::unique_ptr<ApplicationFace> face);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -50,26 +48,25 @@ public:
         return created;
     }
 
-    // Shows the main window centred on the screen and handles events until it closes.
+    // Shows the main window centred on the screen and handles events until it
+    // closes; then the forms end, and the toolkit after them, before Run
+    // returns. On the page Run returns at once, and the window handles the
+    // events after main has returned.
     int Run();
 
     // Runs a handler; a failure it raises ends it and is shown (EventDispatch).
     void Dispatch(TObject* sender, const TNotifyEvent& handler);
 
-    // Replaces the failure box, as tests do to record what it would show; see
-    // EventDispatch::SetFailureDisplay for a box that stays open on return.
-    void SetFailureDisplay(const FailureDisplay& display, bool boxStaysOpen = false);
+    // Replaces the failure box, as tests do to record what it would show.
+    void SetFailureDisplay(const FailureDisplay& display);
 
     // The face's failure box that stays open on return has closed.
     void FailureBoxClosed();
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
-    void Register();
-    void Unregister();
 
     std::unique_ptr<ApplicationFace> face_;
-    std::unique_ptr<RandomSource> random_;
     EventDispatch dispatch_;
     // Destroyed before the face, whose toolkit their views need.
     std::vector<std::unique_ptr<TForm>> forms_;

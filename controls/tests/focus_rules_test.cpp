@@ -116,8 +116,7 @@ public:
     // The failure box stays open, as the page's does, until the user closes it.
     void KeepFailureBoxOpen()
     {
-        dispatch_.SetFailureDisplay([this](const std::string&, const std::string& text) { failures.push_back(text); },
-                                    true);
+        dispatch_.SetFailureBoxStaysOpen(true);
         dispatch_.OnFailureBoxClosed([this] { form_.FailureBoxClosed(); });
     }
     void CloseFailureBox() { dispatch_.FailureBoxClosed(); }

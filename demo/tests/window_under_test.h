@@ -34,8 +34,6 @@ public:
     void Type(QWidget* control, const QString& keys);
     // Clicks "&Neu".
     void New();
-    // Clicks the tab of a page, counted from 0.
-    void ShowPage(int index);
     // The key step with the key the draws give (indexes of p and q in the
     // prime table, then E).
     void ChooseKey(int pIndex, int qIndex, int e);
@@ -45,11 +43,6 @@ public:
     void Send();
     // A click into the D field, then the digits typed.
     void TypeD(const QString& digits);
-
-    // What differs from the start state of the window.
-    [[nodiscard]] QStringList StartStateDifferences() const;
-    // The step controls that are enabled, in the order of the walk-through.
-    [[nodiscard]] QStringList EnabledStepControls() const;
 
 private:
     ScriptedRandomSource random_;

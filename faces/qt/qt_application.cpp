@@ -2,16 +2,15 @@
 // The Qt face's part of the application object: Qt's application, its
 // German texts, the program's icon and the window's first show.
 
-#include "controls/tapplication.h"
+#include "faces/qt/qt_application.h"
 
-#include "controls/failure_box_content.h"
-#include "controls/tform.h"
 #include "base/random_source.h"
-#include "faces/qt/widget_of.h"
+#include "controls/tform.h"
 #include "faces/qt/failure_box.h"
 #include "faces/qt/focus_gate_application.h"
 #include "faces/qt/qt_control_face.h"
 #include "faces/qt/screen_placement.h"
+#include "faces/qt/widget_of.h"
 
 #include <QFile>
 #include <QIcon>
@@ -19,57 +18,60 @@
 #include <QTranslator>
 #include <QWidget>
 
-// Qt's application and what the face installs in it.
-// Each face defines this class, and a program links one face.
-// cppcheck-suppress ctuOneDefinitionRuleViolation
-class ApplicationFace {
+namespace {
+
+class QtApplicationFace final : public ApplicationFace {
 public:
-    ApplicationFace(int& argc, char** argv)
-        : application(argc, argv)
+    QtApplicationFace(int& argc, char** argv)
+        : application_(argc, argv)
     {
     }
 
-    FocusGateApplication application;
-    QTranslator translator;
-    QtControlFace controls;
-};
+    [[nodiscard]] std::string ProgramPath() const override
+    {
+        return QCoreApplication::applicationFilePath().toStdString();
+    }
 
-TApplication::TApplication(int& argc, char** argv)
-    : face_(std::make_unique<ApplicationFace>(argc, argv))
-    , random_(std::make_unique<ClockRandomSource>())
-    , dispatch_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()), ShowFailureBox, [] {
+    [[nodiscard]] RandomSource& Random() override { return random_; }
+
+    void ShowFailure(const std::string& title, const std::string& text) override { ShowFailureBox(title, text); }
+
+    void EndInterruptedInput() override
+    {
         // A failure ends a press: the box must not leave the button held down.
         if (QWidget* const grabber = QWidget::mouseGrabber()) {
             grabber->releaseMouse();
         }
-    })
-{
-    Register();
-}
-
-TApplication::~TApplication()
-{
-    Unregister();
-}
-
-void TApplication::Initialize()
-{
-    if (face_->translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&face_->translator);
     }
-    // The icon of the application and its window, when the program carries it.
-    const QString iconPath = QStringLiteral(":/icons/mainicon.png");
-    if (QFile::exists(iconPath)) {
-        QApplication::setWindowIcon(QIcon(iconPath));
-    }
-}
 
-int TApplication::Run()
-{
-    if (forms_.empty()) {
-        return 0;
+    void Initialize() override
+    {
+        if (translator_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translator_);
+        }
+        // The icon of the application and its window, when the program carries it.
+        const QString iconPath = QStringLiteral(":/icons/mainicon.png");
+        if (QFile::exists(iconPath)) {
+            QApplication::setWindowIcon(QIcon(iconPath));
+        }
     }
-    QWidget& mainWindow = *WidgetOf(forms_.front().get());
-    ShowOnScreen(mainWindow);
-    return QApplication::exec();
+
+    [[nodiscard]] std::optional<int> Run(TForm& mainWindow) override
+    {
+        ShowOnScreen(*WidgetOf(&mainWindow));
+        return QApplication::exec();
+    }
+
+private:
+    FocusGateApplication application_;
+    QTranslator translator_;
+    QtControlFace controls_;
+    ClockRandomSource random_;
+};
+
+} // namespace
+
+std::unique_ptr<ApplicationFace> MakeQtApplicationFace(int& argc, char** argv)
+{
+    return std::make_unique<QtApplicationFace>(argc, argv);
 }

@@ -2,10 +2,10 @@
 // The browser face's part of the application object: the control face, the
 // failure box as a modal dialog, and the page's events for the window.
 
-#include "controls/tapplication.h"
+#include "faces/web/web_application.h"
 
 #include "controls/control_views.h"
-#include "controls/failure_box_content.h"
+#include "controls/focus_order.h"
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
@@ -128,46 +128,39 @@ EMSCRIPTEN_BINDINGS(web_face)
     emscripten::function("failureBoxClosed", &FailureBoxClosed);
 }
 
-} // namespace
-
 // The page and what the face installs in it.
-// Each face defines this class, and a program links one face.
-// cppcheck-suppress ctuOneDefinitionRuleViolation
-class ApplicationFace {
+class WebApplicationFace final : public ApplicationFace {
 public:
-    WebControlFace controls;
+    // The page's file stands for the program file: its name is the failure box's caption.
+    [[nodiscard]] std::string ProgramPath() const override
+    {
+        return val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>();
+    }
+
+    [[nodiscard]] RandomSource& Random() override { return random_; }
+
+    void ShowFailure(const std::string& title, const std::string& text) override { ShowFailureDialog(title, text); }
+    // The page's box stays open after the call; the page tells when it closes.
+    [[nodiscard]] bool FailureBoxStaysOpen() const override { return true; }
+
+    // The window takes the place of the one the page showed while the program
+    // started; the page goes on handling its events after main has returned.
+    [[nodiscard]] std::optional<int> Run(TForm& window) override
+    {
+        mainWindow = &window;
+        dom::batch::Flush();
+        val::global("showProgramWindow")();
+        return std::nullopt;
+    }
+
+private:
+    WebControlFace controls_;
+    CryptoRandomSource random_;
 };
 
-TApplication::TApplication(int& /*argc*/, char** /*argv*/)
-    : face_(std::make_unique<ApplicationFace>())
-    , random_(std::make_unique<CryptoRandomSource>())
-    // The page's file stands for the program file: its name is the failure box's caption.
-    , dispatch_(ApplicationTitle(val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>()),
-                {})
-{
-    // The page's box stays open after the call; the page tells when it closes.
-    dispatch_.SetFailureDisplay(ShowFailureDialog, true);
-    Register();
-}
+} // namespace
 
-TApplication::~TApplication()
+std::unique_ptr<ApplicationFace> MakeWebApplicationFace(int& /*argc*/, char** /*argv*/)
 {
-    Unregister();
-}
-
-void TApplication::Initialize()
-{
-}
-
-int TApplication::Run()
-{
-    if (forms_.empty()) {
-        return 0;
-    }
-    mainWindow = forms_.front().get();
-    // The window takes the place of the one the page showed while the program started.
-    dom::batch::Flush();
-    val::global("showProgramWindow")();
-    // The page keeps handling events after main ends (app/page_main.cpp).
-    return 0;
+    return std::make_unique<WebApplicationFace>();
 }

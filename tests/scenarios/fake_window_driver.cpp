@@ -83,10 +83,15 @@ std::vector<std::string> Characters(const std::string& utf8Text)
 } // namespace
 
 FakeWindowDriver::FakeWindowDriver()
-    : application_(argc_, argv_)
+    : application_(MakeFakeApplicationFace(argc_, argv_))
     , form_(application_.CreateForm<TForm1>(application_.Random(), demo_))
 {
     FakeRandom().Script(ScenarioKeyDraws);
+}
+
+ScriptedRandomSource& FakeWindowDriver::Random()
+{
+    return FakeRandom();
 }
 
 TControl& FakeWindowDriver::Named(const std::string& name)

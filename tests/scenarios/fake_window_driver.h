@@ -3,7 +3,7 @@
 
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
-#include "tests/scenarios/scenario_driver.h"
+#include "tests/scenarios/window_driver.h"
 
 class TControl;
 class TForm1;
@@ -12,7 +12,7 @@ class TForm1;
 // through the window's input entry: presses and releases, key strokes, the
 // tabs' page requests and the text controls' edits. An action the core does
 // not offer is ActionUnavailable.
-class FakeWindowDriver final : public ScenarioDriver {
+class FakeWindowDriver final : public WindowDriver {
 public:
     FakeWindowDriver();
 
@@ -27,6 +27,10 @@ public:
     [[nodiscard]] std::string PageName() override;
     [[nodiscard]] std::string Text(const std::string& name) override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
+
+    [[nodiscard]] TForm1& Form() override { return form_; }
+    [[nodiscard]] DemoState& Demo() override { return demo_; }
+    [[nodiscard]] ScriptedRandomSource& Random() override;
 
 private:
     [[nodiscard]] TControl& Named(const std::string& name);

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "demo/tests/window_under_test.h"
-#include "tests/scenarios/scenario_driver.h"
+#include "tests/scenarios/window_driver.h"
 
 class QWidget;
 class TControl;
 
 // The user's actions on the program's window on the Qt face: real mouse and
 // key events through QTest, the clipboard, and another window activated.
-class QtWindowDriver final : public ScenarioDriver {
+class QtWindowDriver final : public WindowDriver {
 public:
     QtWindowDriver();
 
@@ -24,6 +24,10 @@ public:
     [[nodiscard]] std::string PageName() override;
     [[nodiscard]] std::string Text(const std::string& name) override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
+
+    [[nodiscard]] TForm1& Form() override { return window_.Form(); }
+    [[nodiscard]] DemoState& Demo() override { return window_.Demo(); }
+    [[nodiscard]] ScriptedRandomSource& Random() override { return window_.Random(); }
 
 private:
     [[nodiscard]] TControl& Named(const std::string& name);

@@ -9,6 +9,7 @@
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
+#include "faces/qt/qt_application.h"
 #include "faces/qt/widget_of.h"
 #include "ui/tform1.h"
 
@@ -103,7 +104,7 @@ void DisabledTextTest::readableOnTheWindowGrey()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(MakeQtApplicationFace(argc, argv));
     DisabledTextTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
+#include "faces/qt/qt_application.h"
 #include "faces/qt/wrapped_caption.h"
 #include "ui/tform1.h"
 #include "faces/qt/widget_of.h"
@@ -106,7 +107,7 @@ void ExtraPageTest::showsOneAmpersand()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(MakeQtApplicationFace(argc, argv));
     ExtraPageTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "controls/tlabel.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
+#include "faces/qt/qt_application.h"
 #include "faces/qt/wrapped_caption.h"
 #include "ui/tform1.h"
 #include "faces/qt/widget_of.h"
@@ -252,7 +253,7 @@ void PageTextsTest::colouredWordsCoverTheirWords()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(MakeQtApplicationFace(argc, argv));
     PageTextsTest test;
     return QTest::qExec(&test, argc, argv);
 }

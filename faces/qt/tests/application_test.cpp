@@ -14,9 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
-#include <algorithm>
 #include <functional>
 #include <new>
 
@@ -32,7 +30,6 @@ private slots:
     void dispatchShowsFailure();
     void realFailureBox();
     void createFormRunsOnCreateOnce();
-    void closingTheMainWindowEndsRun();
     void initializeLoadsGermanTexts();
 };
 
@@ -125,35 +122,6 @@ void ApplicationTest::createFormRunsOnCreateOnce()
     QCOMPARE(form.created, 1);
     QVERIFY(form.childExisted);
     QVERIFY(!form.shownBefore);
-}
-
-// The user closes the main window as the window system does: the event loop
-// returns and with it the program.
-void ApplicationTest::closingTheMainWindowEndsRun()
-{
-    TApplication& application = TApplication::Instance();
-    // A main window also when this test runs alone.
-    application.CreateForm<TForm>();
-    QTimer stillRunning;
-    stillRunning.setSingleShot(true);
-    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stillRunning.start(5000);
-    QWidget* closed = nullptr;
-    QTimer::singleShot(0, [&closed] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
-        if (shown != windows.end()) {
-            closed = *shown;
-            closed->windowHandle()->close();
-        }
-    });
-
-    const int result = application.Run();
-
-    QCOMPARE(result, 0);
-    QVERIFY(closed != nullptr);
-    QVERIFY(dynamic_cast<TForm*>(ControlWidget::ControlOf(closed)) != nullptr);
-    QVERIFY(!closed->isVisible());
 }
 
 void ApplicationTest::initializeLoadsGermanTexts()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/tapplication.h"
+#include "faces/qt/qt_application.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@
 template <class Test>
 int RunWidgetTest(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    TApplication application(MakeQtApplicationFace(argc, argv));
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
