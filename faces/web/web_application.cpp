@@ -6,6 +6,7 @@
 
 #include "controls/control_views.h"
 #include "controls/focus_order.h"
+#include "controls/tapplication.h"
 #include "controls/tform.h"
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
