@@ -37,6 +37,10 @@ struct FontSpec {
 // The colour of a text: the system's window-text colour, or a fixed one.
 enum class TextColour { WindowText, Black, Red, Blue };
 
+// How a control is placed in its parent: where it is put (alNone), or over
+// the parent's whole client area, whatever size that takes (alClient).
+enum class TAlign { alNone, alClient };
+
 // The scroll bars a memo shows.
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 

@@ -74,7 +74,9 @@ void ResetTest::startUpShowsPageOneInTheStartState()
     const TForm1& f = w.Form();
     QCOMPARE(WidgetOf(&f)->windowTitle(), "RSA Chiffrierverfahren");
     QCOMPARE(WidgetOf(&f)->size(), QSize(701, 589));
-    QCOMPARE(WidgetOf(&f)->minimumSize(), WidgetOf(&f)->maximumSize());
+    // The title bar's buttons, and no fixed size, for which window managers offer no maximising.
+    QVERIFY(WidgetOf(&f)->windowFlags().testFlags(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    QVERIFY(WidgetOf(&f)->maximumWidth() > 701 && WidgetOf(&f)->maximumHeight() > 589);
     const QStringList differences = w.StartStateDifferences();
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
     QCOMPARE(w.Failures(), QStringList());

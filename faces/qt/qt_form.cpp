@@ -7,6 +7,23 @@
 #include "faces/qt/cp1252_text.h"
 #include "faces/qt/widget_of.h"
 
+#include <QEvent>
+
+namespace {
+
+TWindowState WindowStateOf(Qt::WindowStates states)
+{
+    if (states.testFlag(Qt::WindowMinimized)) {
+        return TWindowState::wsMinimized;
+    }
+    if (states.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return TWindowState::wsMaximized;
+    }
+    return TWindowState::wsNormal;
+}
+
+} // namespace
+
 QtForm::QtForm(TForm& form)
     : QtView(form, nullptr)
     , form_(form)
@@ -19,6 +36,8 @@ QtForm::QtForm(TForm& form)
     }
     setPalette(look);
     setAutoFillBackground(true);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
 }
 
 void QtForm::ShowCaption(const std::string& caption)
@@ -28,9 +47,14 @@ void QtForm::ShowCaption(const std::string& caption)
 
 void QtForm::SetClientSize(int width, int height)
 {
-    // A fixed size: the border cannot be dragged. Window managers then offer
-    // no maximising either, so the controls keep the client area's size.
-    setFixedSize(width, height);
+    // No fixed size, for which window managers offer no maximising: the core
+    // answers a size it does not take with its own. Qt takes no new size from
+    // inside its resize event, so a shown window takes it after that event.
+    if (!isVisible()) {
+        resize(width, height);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, width, height] { resize(width, height); }, Qt::QueuedConnection);
 }
 
 bool QtForm::focusNextPrevChild(bool next)
@@ -40,4 +64,23 @@ bool QtForm::focusNextPrevChild(bool next)
         WidgetOf(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
+}
+
+void QtForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ReportClientArea();
+}
+
+void QtForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        ReportClientArea();
+    }
+}
+
+void QtForm::ReportClientArea()
+{
+    form_.ClientAreaChanged(WindowStateOf(windowState()), width(), height());
 }

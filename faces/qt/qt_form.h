@@ -7,8 +7,10 @@
 
 class TForm;
 
-// The view of a TForm: a top-level window in the button-face colour, of a
-// fixed size. Tab and Shift+Tab move the focus in the core's tab order.
+// The view of a TForm: a top-level window in the button-face colour with the
+// minimise and maximise buttons. It tells the core of every change of its
+// state and size that the window system makes, and shows the size the core
+// answers. Tab and Shift+Tab move the focus in the core's tab order.
 class QtForm : public QtView<QWidget, FormView> {
 public:
     explicit QtForm(TForm& form);
@@ -19,7 +21,11 @@ public:
 protected:
     // Every widget of the window hands Tab and Shift+Tab up to here.
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ReportClientArea();
+
     TForm& form_;
 };
