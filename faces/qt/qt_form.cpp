@@ -5,6 +5,7 @@
 #include "controls/look.h"
 #include "controls/tform.h"
 #include "faces/qt/cp1252_text.h"
+#include "faces/qt/qt_look.h"
 #include "faces/qt/widget_of.h"
 
 #include <QEvent>
@@ -29,10 +30,12 @@ QtForm::QtForm(TForm& form)
     , form_(form)
 {
     QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Button));
-    const QColor disabledText(DisabledText.red, DisabledText.green, DisabledText.blue);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+        look.setColor(role, QtColour(ButtonFace));
+    }
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        look.setColor(QPalette::Disabled, role, disabledText);
+        look.setColor(role, QtColour(WindowTextColour));
+        look.setColor(QPalette::Disabled, role, QtColour(DisabledText));
     }
     setPalette(look);
     setAutoFillBackground(true);

@@ -58,21 +58,10 @@ void FitWindowPixelTo(int fontPixels)
     Element::Root().SetStyle("--window-px", std::string(length.data()));
 }
 
-const char* ColourName(TextColour colour)
+std::string Css(Rgb colour)
 {
-    switch (colour) {
-    case TextColour::Black:
-        return "#000000";
-    case TextColour::Red:
-        // A shade darker than the desktop's pure red: small text on the
-        // window's grey then has the contrast of 4.5 to 1 that WCAG asks.
-        return "#d80000";
-    case TextColour::Blue:
-        return "#0000ff";
-    case TextColour::WindowText:
-        break;
-    }
-    return "";
+    return "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " + std::to_string(colour.blue)
+           + ")";
 }
 
 // Whether the page carries the family (make_shell.py), once for each pixel
@@ -310,14 +299,13 @@ void SetFont(const Element& element, const FontSpec& font)
 
 void SetTextColour(const Element& element, TextColour colour)
 {
-    element.SetStyle("color", ColourName(colour));
+    // The window-text colour is the window's, which the element takes on.
+    element.SetStyle("color", colour == TextColour::WindowText ? std::string() : Css(ColourOf(colour)));
 }
 
-void SetDisabledTextColour(const Element& element, Rgb colour)
+void SetColourProperty(const Element& element, const char* property, Rgb colour)
 {
-    const std::string css = "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " "
-                            + std::to_string(colour.blue) + ")";
-    element.SetStyle("--disabled-text", css);
+    element.SetStyle(property, Css(colour));
 }
 
 void Register(const Element& element, TControl& control)

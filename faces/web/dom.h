@@ -106,9 +106,9 @@ struct Extent {
 // browser would draw that size larger.
 void SetFont(const Element& element, const FontSpec& font);
 void SetTextColour(const Element& element, TextColour colour);
-// Greys the text of the disabled controls inside the element (the page's
-// style sheet reads the colour from it).
-void SetDisabledTextColour(const Element& element, Rgb colour);
+// Sets a custom property of the element to the colour, for the page's style
+// sheet to read inside it.
+void SetColourProperty(const Element& element, const char* property, Rgb colour);
 
 // Marks the element as the view of the control, so that events and the
 // focus can be traced back to it.
