@@ -72,21 +72,6 @@ bool Carried(const char* family)
     return carried.call<bool>("includes", std::string(family));
 }
 
-// The font's family list for the page: the first of its families that the
-// page carries, as the page names it (once per pixel size, with the desktop's
-// advances at that size), then the browser's own sans-serif.
-std::string CarriedFamily(const FontSpec& font)
-{
-    const auto carried = std::find_if(font.families.begin(), font.families.end(),
-                                      [](const FontFamily& family) { return Carried(family.name); });
-    const std::string size = " " + std::to_string(font.pixelHeight) + "px";
-    if (carried == font.families.end()) {
-        return "sans-serif";
-    }
-    const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
-    return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
-}
-
 // A box the page reports in its pixels, in the window's own.
 Extent InWindowPixels(const val& rect)
 {
@@ -289,10 +274,22 @@ Extent CharacterExtent(const val& text, std::size_t index)
     return count > 0 ? InWindowPixels(boxes[count - 1]) : WindowExtent(range);
 }
 
+std::string FamilyList(const FontSpec& font)
+{
+    const auto carried = std::find_if(font.families.begin(), font.families.end(),
+                                      [](const FontFamily& family) { return Carried(family.name); });
+    const std::string size = " " + std::to_string(font.pixelHeight) + "px";
+    if (carried == font.families.end()) {
+        return "sans-serif";
+    }
+    const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
+    return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
+}
+
 void SetFont(const Element& element, const FontSpec& font)
 {
     FitWindowPixelTo(font.pixelHeight);
-    element.SetStyle("font-family", CarriedFamily(font));
+    element.SetStyle("font-family", FamilyList(font));
     element.SetLength("font-size", font.pixelHeight);
     element.SetStyle("font-weight", font.bold ? "bold" : "normal");
 }

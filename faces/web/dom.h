@@ -102,6 +102,11 @@ struct Extent {
 // The box of one character of a text node, in the window's own pixels.
 [[nodiscard]] Extent CharacterExtent(const emscripten::val& text, std::size_t index);
 
+// The font's family list for the page: the first of its families that the
+// page carries, as the page names it (once per pixel size, with the desktop's
+// advances at that size), then the browser's own sans-serif.
+[[nodiscard]] std::string FamilyList(const FontSpec& font);
+
 // Sets the element's font; the window's pixel grows first where the
 // browser would draw that size larger.
 void SetFont(const Element& element, const FontSpec& font);

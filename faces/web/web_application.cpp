@@ -11,6 +11,7 @@
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
 #include "faces/web/dom_batch.h"
+#include "faces/web/failure_box_look.h"
 #include "faces/web/key_translation.h"
 #include "faces/web/web_control_face.h"
 #include "faces/web/web_view.h"
@@ -132,6 +133,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    ShowFailureBoxLook();
 }
 
 int TApplication::Run()
