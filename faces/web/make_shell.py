@@ -17,9 +17,11 @@ each, the first of its families that Debian has a file for, narrowed by its
 stretch, at its pixel size and weight.
 
 The page numbers the operations of the face's batches as the face does: it
-takes them from the enumeration in faces/web/dom_batch.h.
+takes them from the enumeration in faces/web/dom_batch.h. It places its window
+with the core's placement, a WebAssembly module of its own
+(faces/web/window_placement_export.cpp), written in as base64.
 
-usage: make_shell.py SHELL_IN ICON_SVG DOM_BATCH_H SHELL_OUT FONTS_H..."""
+usage: make_shell.py SHELL_IN ICON_SVG DOM_BATCH_H PLACEMENT_WASM SHELL_OUT FONTS_H..."""
 
 import base64
 import copy
@@ -188,7 +190,7 @@ def icon_link(icon_svg):
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    shell_in, icon_svg, batch_header, shell_out, *font_headers = sys.argv[1:]
+    shell_in, icon_svg, batch_header, placement_wasm, shell_out, *font_headers = sys.argv[1:]
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
     declarations = ""
@@ -198,10 +200,13 @@ def main():
     fonts = declared_fonts(declarations)
     with open(batch_header, encoding="utf-8") as header:
         operations = batch_operations(header.read())
+    with open(placement_wasm, "rb") as module:
+        placement = base64.b64encode(module.read()).decode("ascii")
     carried = carried_fonts(list(fonts.values()))
     shell = (shell.replace("<!-- icon -->", icon_link(icon_svg))
              .replace("/* @font-face */", font_face_rules(carried))
              .replace("/* batch operations */", operations)
+             .replace("/* window placement */", placement)
              .replace("/* carried families */", ", ".join(f'"{family}"' for family in FONT_FILES)))
     with open(shell_out, "w", encoding="utf-8") as target:
         target.write(shell)
