@@ -23,13 +23,13 @@ const std::map<std::string, Qt::Key> KeysByName{
     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
     {"Enter", Qt::Key_Return}, {"A", Qt::Key_A},              {"V", Qt::Key_V}};
 
+const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
+    {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
+
 // Rounds of events in a row that leave the window as it was, and the most
 // rounds the window may take to answer the window system.
 constexpr int SettledRounds = 2;
 constexpr int MostSettlingRounds = 20;
-
-const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
-    {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
 
 QPoint TabCentre(const TTabSheet& page)
 {
