@@ -80,6 +80,10 @@ std::vector<std::string> Characters(const std::string& utf8Text)
     return characters;
 }
 
+// The client area of a maximised window on the fake screen.
+constexpr int MaximisedWidth = 1024;
+constexpr int MaximisedHeight = 740;
+
 } // namespace
 
 FakeWindowDriver::FakeWindowDriver()
@@ -165,6 +169,40 @@ void FakeWindowDriver::SwitchWindow()
         focused->FocusArrived(FocusCause::WindowActivated);
 }
 
+void FakeWindowDriver::ShowWindow(TWindowState state, int width, int height)
+{
+    FakeControls().clientWidth = width;
+    FakeControls().clientHeight = height;
+    form_.ClientAreaChanged(state, width, height);
+}
+
+void FakeWindowDriver::Maximise()
+{
+    normalWidth_ = FakeControls().clientWidth;
+    normalHeight_ = FakeControls().clientHeight;
+    ShowWindow(TWindowState::wsMaximized, MaximisedWidth, MaximisedHeight);
+}
+
+void FakeWindowDriver::Minimise()
+{
+    shownBeforeMinimised_ = form_.WindowState();
+    ShowWindow(TWindowState::wsMinimized, FakeControls().clientWidth, FakeControls().clientHeight);
+}
+
+void FakeWindowDriver::Restore()
+{
+    // A minimised window keeps its size; a maximised one gets back the size it had.
+    if (form_.WindowState() == TWindowState::wsMinimized)
+        ShowWindow(shownBeforeMinimised_, FakeControls().clientWidth, FakeControls().clientHeight);
+    else
+        ShowWindow(TWindowState::wsNormal, normalWidth_, normalHeight_);
+}
+
+void FakeWindowDriver::DragEdges(int width, int height)
+{
+    ShowWindow(TWindowState::wsNormal, width, height);
+}
+
 std::string FakeWindowDriver::FocusName()
 {
     const TControl* const focused = Focused();
@@ -179,6 +217,16 @@ std::string FakeWindowDriver::PageName()
 std::string FakeWindowDriver::Text(const std::string& name)
 {
     return ControlText(Named(name));
+}
+
+Box FakeWindowDriver::Bounds(const std::string& name)
+{
+    return Named(name).Bounds();
+}
+
+Box FakeWindowDriver::ClientArea()
+{
+    return {0, 0, FakeControls().clientWidth, FakeControls().clientHeight};
 }
 
 std::vector<std::string> FakeWindowDriver::TakeFailures()
