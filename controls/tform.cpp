@@ -13,7 +13,7 @@
 namespace {
 
 // The page control whose pages hold the control, if any.
-TPageControl* PageControlAround(TControl* control)
+TPageControl* PageControlAround(const TControl* control)
 {
     for (TControl* around = control != nullptr ? control->Parent() : nullptr; around != nullptr;
          around = around->Parent()) {
@@ -149,7 +149,7 @@ PressOutcome TForm::Press(TControl* pressed)
 
 void TForm::Release(TControl* released)
 {
-    TControl* const pressed = std::exchange(pressed_, nullptr);
+    const TControl* const pressed = std::exchange(pressed_, nullptr);
     if (released == nullptr || released != pressed || !CanTakeFocus(*released)) {
         return;
     }
