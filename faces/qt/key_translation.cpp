@@ -2,7 +2,6 @@
 #include "faces/qt/key_translation.h"
 
 #include "controls/tform.h"
-#include "controls/text_acceptance.h"
 #include "base/cp1252.h"
 #include "faces/qt/typed_text.h"
 
@@ -67,10 +66,11 @@ KeyStroke StrokeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& te
     return stroke;
 }
 
-EditCommand Command(EditAction action)
+EditCommand Command(EditAction action, const QString& text = QString())
 {
     EditCommand command;
     command.action = action;
+    command.text = text.toStdString();
     return command;
 }
 
@@ -101,15 +101,15 @@ std::optional<EditCommand> EditCommandOf(const QKeyEvent& event)
         return Command(EditAction::SelectAll);
     }
     if (const QString typed = TypedText(event); !typed.isEmpty()) {
-        return TextCommand(EditAction::Type, typed.toStdString());
+        return Command(EditAction::Type, typed);
     }
     return std::nullopt;
 }
 
 EditCommand PasteCommand(QClipboard::Mode mode)
 {
-    return TextCommand(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
-                       QApplication::clipboard()->text(mode).toStdString());
+    return Command(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
+                   QApplication::clipboard()->text(mode));
 }
 
 void PassAccelerator(TControl& control, QKeyCombination key)

@@ -7,19 +7,20 @@
 
 QtEdit::QtEdit(TEdit& edit, QWidget* parent)
     : QtView(edit, parent)
+    , edit_(edit)
 {
     setValidator(new Cp1252Validator(this));
     connect(this, &QLineEdit::textEdited, this,
             [this, &edit](const QString& text) {
                 if (!edit.UserEdited(text.toStdString())) {
-                    ShowText(edit.Text());
+                    ShowState();
                 }
             });
 }
 
-void QtEdit::ShowText(const std::string& text)
+void QtEdit::ShowState()
 {
-    setText(Cp1252ToQString(text));
+    setText(Cp1252ToQString(edit_.Text()));
     // A long text shows from its beginning, as a narrow box should show an address.
     setCursorPosition(0);
 }

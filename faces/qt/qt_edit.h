@@ -12,5 +12,8 @@ class QtEdit : public QtView<QLineEdit, EditView> {
 public:
     QtEdit(TEdit& edit, QWidget* parent);
 
-    void ShowText(const std::string& text) override;
+    void ShowState() override;
+
+private:
+    TEdit& edit_;
 };

@@ -78,11 +78,11 @@ void QtMaskEdit::FollowSelection()
     }
     const int cursor = cursorPosition();
     if (!hasSelectedText()) {
-        maskEdit_.Select(cursor, cursor);
+        maskEdit_.Perform(SelectCommand(cursor, cursor));
         return;
     }
     const int anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
-    maskEdit_.Select(anchor, cursor);
+    maskEdit_.Perform(SelectCommand(anchor, cursor));
 }
 
 void QtMaskEdit::ShowState()

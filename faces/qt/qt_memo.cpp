@@ -25,6 +25,11 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent)
     });
 }
 
+void QtMemo::ShowState()
+{
+    ShowText(memo_.Text());
+}
+
 void QtMemo::ShowText(const std::string& text)
 {
     const QSignalBlocker blocker(this);

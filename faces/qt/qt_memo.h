@@ -13,7 +13,7 @@ class QtMemo : public QtView<QPlainTextEdit, MemoView> {
 public:
     QtMemo(TMemo& memo, QWidget* parent);
 
-    void ShowText(const std::string& text) override;
+    void ShowState() override;
     void ShowWordWrap(bool wordWrap) override;
     void ShowScrollBars(TScrollStyle scrollBars) override;
 
@@ -23,6 +23,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void ShowText(const std::string& text);
     // Inserts what the memo accepts of the input in place of the selection.
     void InsertUserText(const QString& input);
 

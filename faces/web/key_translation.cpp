@@ -2,7 +2,6 @@
 #include "faces/web/key_translation.h"
 
 #include "faces/web/dom.h"
-#include "controls/text_acceptance.h"
 #include "base/cp1252.h"
 
 #include <array>
@@ -16,7 +15,7 @@ using emscripten::val;
 namespace {
 
 // The named keys by the page's key values.
-constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 12> NamedKeys{{
     {"Tab", Key::Tab},
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
@@ -28,6 +27,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> NamedKeys{{
     {"ArrowDown", Key::Down},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"Insert", Key::Insert},
 }};
 
 // The input types that delete, by what they delete.
@@ -79,7 +79,9 @@ std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelecti
         const EditAction action = inputType != "insertFromPaste" ? EditAction::Type
                                   : fromSelection                ? EditAction::PasteSelection
                                                                  : EditAction::Paste;
-        return TextCommand(action, dom::InsertedText(inputEvent).as<std::string>());
+        command.action = action;
+        command.text = dom::InsertedText(inputEvent).as<std::string>();
+        return command;
     }
     if (!inputType.starts_with("delete")) {
         return std::nullopt;

@@ -3,16 +3,12 @@
 
 #include "base/cp1252.h"
 #include "base/scripted_random_source.h"
-#include "controls/edit_command.h"
 #include "controls/focus_order.h"
 #include "controls/key_stroke.h"
 #include "controls/page_change.h"
 #include "controls/tbutton.h"
 #include "controls/tcustomlabel.h"
-#include "controls/tedit.h"
 #include "controls/tmaskedit.h"
-#include "controls/tmemo.h"
-#include "controls/text_acceptance.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/fake/fake_application.h"
@@ -20,7 +16,9 @@
 #include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
+#include <cctype>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -56,6 +54,52 @@ std::vector<std::string> Characters(const std::string& utf8Text)
         at += length;
     }
     return characters;
+}
+
+// The key that types the character, with it as its text; a line feed is Enter.
+KeyStroke TypingKey(const std::string& utf8Character)
+{
+    if (utf8Character == "\n")
+        return {Key::Enter};
+    KeyStroke stroke;
+    stroke.text = utf8Character;
+    if (const std::optional<std::string> cp1252 = Utf8ToCp1252(utf8Character)) {
+        stroke.key = Key::Character;
+        stroke.character = cp1252->front();
+    }
+    return stroke;
+}
+
+// "Ctrl+Shift+Left", "Alt+Q", "End": the modifiers and the key, a letter or a
+// digit typing itself as a keyboard reports it.
+KeyStroke StrokeOf(const std::string& combination)
+{
+    static const std::map<std::string, Key> NamedKeys{
+        {"Home", Key::Home}, {"End", Key::End}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
+        {"Down", Key::Down}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Insert", Key::Insert},
+        {"Esc", Key::Escape}, {"Tab", Key::Tab}, {"Enter", Key::Enter}};
+    KeyStroke stroke;
+    std::string rest = combination;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus > 0; plus = rest.find('+')) {
+        const std::string modifier = rest.substr(0, plus);
+        stroke.shift = stroke.shift || modifier == "Shift";
+        stroke.control = stroke.control || modifier == "Ctrl";
+        stroke.alt = stroke.alt || modifier == "Alt";
+        if (modifier != "Shift" && modifier != "Ctrl" && modifier != "Alt")
+            throw ActionUnavailable("the fake face knows no modifier " + modifier);
+        rest.erase(0, plus + 1);
+    }
+    if (const auto named = NamedKeys.find(rest); named != NamedKeys.end()) {
+        stroke.key = named->second;
+    } else if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest.front()))) {
+        stroke.key = Key::Character;
+        const char typed = static_cast<char>(stroke.shift ? std::toupper(rest.front()) : std::tolower(rest.front()));
+        stroke.character = typed;
+        stroke.text = std::string(1, typed);
+    } else {
+        throw ActionUnavailable("the fake face knows no key " + combination);
+    }
+    return stroke;
 }
 
 } // namespace
@@ -104,54 +148,30 @@ void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::strin
     throw ActionUnavailable("the core knows no mouse buttons and no selection to paste");
 }
 
-void FakeWindowDriver::Insert(const std::string& utf8Text, bool keyByKey)
-{
-    const std::vector<std::string> pieces = keyByKey ? Characters(utf8Text) : std::vector<std::string>{utf8Text};
-    TControl* const focused = Focused();
-    // Each piece comes in at the end of the text, as the core's rules take it.
-    for (const std::string& piece : pieces) {
-        if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused))
-            static_cast<void>(maskEdit->Perform(TextCommand(EditAction::Type, piece)));
-        else if (auto* const memo = dynamic_cast<TMemo*>(focused))
-            static_cast<void>(memo->UserEdited(Cp1252ToUtf8(memo->Text()) + piece));
-        else if (auto* const edit = dynamic_cast<TEdit*>(focused))
-            static_cast<void>(edit->UserEdited(Cp1252ToUtf8(edit->Text()) + piece));
-    }
-}
-
 void FakeWindowDriver::Type(const std::string& text)
 {
-    Insert(text, true);
+    for (const std::string& character : Characters(text))
+        Press(TypingKey(character));
 }
 
 void FakeWindowDriver::Paste(const std::string& text)
 {
-    Insert(text, false);
+    FakeControls().clipboard.text = text;
+    Press(StrokeOf("Ctrl+V"));
 }
 
 void FakeWindowDriver::Key(const std::string& combination)
 {
-    static const std::map<std::string, KeyStroke> StrokesByName{
-        {"Home", {Key::Home}}, {"Right", {Key::Right}}, {"Left", {Key::Left}}, {"Backspace", {Key::Backspace}},
-        {"Ctrl+Backspace", {Key::Backspace, '\0', false, true}}, {"Esc", {Key::Escape}}, {"Tab", {Key::Tab}},
-        {"Shift+Tab", {Key::Tab, '\0', true}}, {"Ctrl+Tab", {Key::Tab, '\0', false, true}},
-        {"Ctrl+Shift+Tab", {Key::Tab, '\0', true, true}}};
+    Press(StrokeOf(combination));
+}
+
+void FakeWindowDriver::Press(const KeyStroke& stroke)
+{
     TControl* const focused = Focused();
-    auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused);
-    if (combination == "Ctrl+A" && maskEdit != nullptr) {
-        static_cast<void>(maskEdit->Perform({EditAction::SelectAll, {}}));
-        return;
-    }
-    const auto named = StrokesByName.find(combination);
-    if (named == StrokesByName.end())
-        throw ActionUnavailable("the fake face knows no key " + combination);
-    const KeyStroke& stroke = named->second;
     // A key goes to the control holding the focus, then to the page control around it, then to the window.
-    if (maskEdit != nullptr && maskEdit->KeyPressed(stroke))
+    if (focused != nullptr && focused->KeyPressed(stroke))
         return;
     TPageControl& pages = *form_.PageControl1;
-    if (focused == &pages && pages.KeyPressed(stroke))
-        return;
     if (Inside(focused, pages) && pages.PageKeyPressed(stroke))
         return;
     if (stroke.key == Key::Tab && !stroke.control)

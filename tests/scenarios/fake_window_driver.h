@@ -7,11 +7,12 @@
 
 class TControl;
 class TForm1;
+struct KeyStroke;
 
 // The user's actions on the window of the fake face, through the core's own
-// vocabulary: focus requests, the controls' clicks and edits, the masked
-// edit's state and the page control's requests. An action the core does not
-// offer yet is ActionUnavailable; the fake face translates nothing.
+// vocabulary: focus requests, the controls' clicks, keys with the text they
+// type, the fake clipboard and the page control's requests. An action the
+// core does not offer yet is ActionUnavailable; the fake face translates nothing.
 class FakeWindowDriver final : public ScenarioDriver {
 public:
     FakeWindowDriver();
@@ -31,8 +32,8 @@ public:
 private:
     [[nodiscard]] TControl& Named(const std::string& name);
     [[nodiscard]] TControl* Focused() const;
-    // Text brought in at the end of the focused edit box or memo, or into the D field.
-    void Insert(const std::string& utf8Text, bool keyByKey);
+    // A key to the control holding the focus, and on through the window.
+    void Press(const KeyStroke& stroke);
 
     int argc_ = 1;
     char programName_[16] = "rsa-fake";
