@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/edit_keys.h"
 
+#include "base/utf8.h"
 #include "controls/control_face.h"
 #include "controls/system_clipboard.h"
 #include "controls/tcontrol.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -64,10 +69,15 @@ std::optional<EditAction> NamedKeyActionFor(const KeyStroke& key, FieldLines lin
     }
 }
 
-// Ctrl alone asks for a shortcut and Alt alone for an accelerator; AltGr holds both.
+// Ctrl alone asks for a shortcut and Alt alone for an accelerator; AltGr
+// holds both. A control character (a tab, a carriage return) is no key's
+// text to type: the named keys say what they do.
 bool Types(const KeyStroke& key)
 {
-    return key.control == key.alt;
+    const std::u32string text = DecodeUtf8(key.text).codePoints;
+    const bool holdsControl =
+        std::any_of(text.begin(), text.end(), [](char32_t code) { return code < U' ' || (code >= U'\x7F' && code <= U'\x9F'); });
+    return !text.empty() && !holdsControl && key.control == key.alt;
 }
 
 } // namespace
@@ -82,7 +92,7 @@ std::optional<EditCommand> EditCommandForKey(const KeyStroke& key, FieldLines li
         command.text = "\r\n";
         return command;
     }
-    if ((key.key == Key::Character || key.key == Key::Other) && !key.text.empty() && Types(key)) {
+    if ((key.key == Key::Character || key.key == Key::Other) && Types(key)) {
         command.text = key.text;
         return command;
     }
@@ -106,16 +116,21 @@ bool PerformKeyCommand(TControl& field, const KeyStroke& key, FieldLines lines)
     }
     const bool clipboardCommand =
         command->action == EditAction::Copy || command->action == EditAction::Cut || command->action == EditAction::Paste;
-    SystemClipboard* const clipboard = clipboardCommand ? ControlFace::Current().Clipboard() : nullptr;
-    if (clipboardCommand && clipboard == nullptr) {
-        return false;
+    if (!clipboardCommand) {
+        return field.Perform(*command).used;
     }
-    if (command->action == EditAction::Paste) {
-        command->text = clipboard->Text();
+    SystemClipboard* const clipboard = ControlFace::Current().Clipboard();
+    return clipboard != nullptr && PerformWithClipboard(field, std::move(*command), *clipboard).used;
+}
+
+EditResult PerformWithClipboard(TControl& field, EditCommand command, SystemClipboard& clipboard)
+{
+    if (command.action == EditAction::Paste || command.action == EditAction::PasteSelection) {
+        command.text = clipboard.Text();
     }
-    const EditResult result = field.Perform(*command);
-    if (clipboard != nullptr && !result.clipboardText.empty()) {
-        clipboard->SetText(result.clipboardText);
+    EditResult result = field.Perform(command);
+    if (!result.clipboardText.empty()) {
+        clipboard.SetText(result.clipboardText);
     }
-    return result.used;
+    return result;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class SystemClipboard;
 class TControl;
 
 // How many lines a text field shows: one (an edit box, the masked edit) or
@@ -14,7 +15,8 @@ enum class FieldLines { One, Many };
 
 // The command a key asks of a text field, the one mapping of every field:
 // - the key's text is typed unless Ctrl or Alt is held alone (Ctrl with Alt
-//   is AltGr, which types); Enter types a line break in a field of many lines;
+//   is AltGr, which types) or it holds a control character; Enter types a
+//   line break in a field of many lines;
 // - Backspace and Delete, with Ctrl the word before or after the cursor;
 // - the arrows, with Ctrl by words; Home and End, and with Ctrl the start and
 //   end of the text; Shift extends the selection;
@@ -32,3 +34,7 @@ enum class FieldLines { One, Many };
 // only in its toolkit's own clipboard events (the page): the toolkit then
 // brings the command itself.
 bool PerformKeyCommand(TControl& field, const KeyStroke& key, FieldLines lines);
+
+// Carries out the command on the field with the clipboard: a paste of either
+// kind takes the clipboard's text, and what the field cut or copied goes onto it.
+EditResult PerformWithClipboard(TControl& field, EditCommand command, SystemClipboard& clipboard);

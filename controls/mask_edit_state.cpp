@@ -125,6 +125,11 @@ MaskEditCut MaskEditState::Cut()
     return cut;
 }
 
+bool MaskEditState::CanUndo() const
+{
+    return undo_.CanUndo();
+}
+
 MaskEditOutcome MaskEditState::Undo()
 {
     if (!undo_.CanUndo()) {

@@ -74,6 +74,7 @@ public:
     // Takes the last edit back, or brings back what the undo before took
     // (EditUndo); a run of typing or of one deleting key is one edit.
     MaskEditOutcome Undo();
+    [[nodiscard]] bool CanUndo() const;
 
     [[nodiscard]] bool Modified() const;
     // Remembers the content as the one to restore, unless the focus returned.

@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BindingCase{"AltDigitTypesNothing", Typed('5', false, false, true), One, std::nullopt, false, ""},
                     BindingCase{"AltGrTypes", Typed('@', false, true, true), One, EditAction::Type, false, "@"},
                     BindingCase{"TextWithoutCharacter", TypedText("\u0308"), Many, EditAction::Type, false, "\u0308"},
+                    BindingCase{"ATabAsTextIsNotTyped", TypedText("\t"), Many, std::nullopt, false, ""},
+                    BindingCase{"ACarriageReturnAsTextIsNotTyped", TypedText("a\r"), Many, std::nullopt, false, ""},
+                    BindingCase{"AC1ControlAsTextIsNotTyped", TypedText("\u0085"), One, std::nullopt, false, ""},
                     BindingCase{"KeyWithoutText", Stroke(Key::Other), One, std::nullopt, false, ""}),
     CaseName<BindingCase>);
 

@@ -3,10 +3,7 @@
 
 #include "controls/tform.h"
 #include "base/cp1252.h"
-#include "faces/qt/typed_text.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 
 namespace {
@@ -38,6 +35,8 @@ Key KeyOf(int qtKey)
         return Key::Home;
     case Qt::Key_End:
         return Key::End;
+    case Qt::Key_Insert:
+        return Key::Insert;
     default:
         return Key::Other;
     }
@@ -66,19 +65,13 @@ KeyStroke StrokeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QString& te
     return stroke;
 }
 
-EditCommand Command(EditAction action, const QString& text = QString())
-{
-    EditCommand command;
-    command.action = action;
-    command.text = text.toStdString();
-    return command;
-}
-
 } // namespace
 
 KeyStroke KeyStrokeOf(const QKeyEvent& event)
 {
-    return StrokeOf(event.key(), event.modifiers(), event.text());
+    KeyStroke stroke = StrokeOf(event.key(), event.modifiers(), event.text());
+    stroke.text = event.text().toStdString();
+    return stroke;
 }
 
 KeyStroke KeyStrokeOf(QKeyCombination combination)
@@ -86,30 +79,10 @@ KeyStroke KeyStrokeOf(QKeyCombination combination)
     return StrokeOf(combination.key(), combination.keyboardModifiers(), QString());
 }
 
-std::optional<EditCommand> EditCommandOf(const QKeyEvent& event)
+QKeyEvent WithoutText(const QKeyEvent& event)
 {
-    if (event.matches(QKeySequence::Cut)) {
-        return Command(EditAction::Cut);
-    }
-    if (event.matches(QKeySequence::Copy)) {
-        return Command(EditAction::Copy);
-    }
-    if (event.matches(QKeySequence::Paste)) {
-        return PasteCommand(QClipboard::Clipboard);
-    }
-    if (event.matches(QKeySequence::SelectAll)) {
-        return Command(EditAction::SelectAll);
-    }
-    if (const QString typed = TypedText(event); !typed.isEmpty()) {
-        return Command(EditAction::Type, typed);
-    }
-    return std::nullopt;
-}
-
-EditCommand PasteCommand(QClipboard::Mode mode)
-{
-    return Command(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
-                   QApplication::clipboard()->text(mode));
+    return {event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+            event.nativeModifiers(), QString(), event.isAutoRepeat(), static_cast<quint16>(event.count())};
 }
 
 void PassAccelerator(TControl& control, QKeyCombination key)

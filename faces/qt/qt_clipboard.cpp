@@ -5,14 +5,18 @@
 #include "faces/qt/cp1252_text.h"
 
 #include <QApplication>
-#include <QClipboard>
+
+QtClipboard::QtClipboard(QClipboard::Mode mode)
+    : mode_(mode)
+{
+}
 
 std::string QtClipboard::Text() const
 {
-    return QApplication::clipboard()->text().toStdString();
+    return QApplication::clipboard()->text(mode_).toStdString();
 }
 
 void QtClipboard::SetText(const std::string& cp1252Text)
 {
-    QApplication::clipboard()->setText(Cp1252ToQString(WithLfLineBreaks(cp1252Text)));
+    QApplication::clipboard()->setText(Cp1252ToQString(WithLfLineBreaks(cp1252Text)), mode_);
 }

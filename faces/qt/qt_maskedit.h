@@ -1,35 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/edit_command.h"
-#include "faces/qt/qt_view.h"
-
-#include <QLineEdit>
-
-class TMaskEdit;
+#include "controls/tmaskedit.h"
+#include "faces/qt/qt_line_field.h"
 
 // The view of a TMaskEdit: a line edit that hands the control Qt's keys,
 // mouse and clipboard, and shows its content, cursor and selection.
-class QtMaskEdit : public QtView<QLineEdit, MaskEditView> {
+class QtMaskEdit : public QtLineField<MaskEditView, TMaskEdit> {
 public:
     QtMaskEdit(TMaskEdit& maskEdit, QWidget* parent);
 
-    void ShowState() override;
     void Beep() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    [[nodiscard]] std::string ShownContent() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-
-private:
-    // Takes over a cursor or selection that the mouse moved, unless the line
-    // edit is showing the state.
-    void FollowSelection();
-    // Has the control carry out the command and puts what it cut or copied onto the clipboard.
-    void Perform(const EditCommand& command);
-
-    TMaskEdit& maskEdit_;
-    bool showing_ = false;
 };
