@@ -78,12 +78,3 @@ AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf
     }
     return {Accepted(utf8Input, lineBreaks).text, false};
 }
-
-EditCommand TextCommand(EditAction action, std::string_view utf8Text)
-{
-    EditCommand command;
-    command.action = action;
-    command.text = HeldCp1252(utf8Text);
-    command.textLacksCharacters = !Utf8ToCp1252(utf8Text);
-    return command;
-}

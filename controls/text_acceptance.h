@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/edit_command.h"
-
 #include <string>
 #include <string_view>
 
@@ -33,11 +31,6 @@ struct AcceptedInsertion {
     std::string text;
     bool replacesCharacterBefore = false;
 };
-
-// A command with the user's text (UTF-8) for a field that checks each
-// character itself (the masked edit): what Windows-1252 holds of the text,
-// and whether it lacks characters.
-[[nodiscard]] EditCommand TextCommand(EditAction action, std::string_view utf8Text);
 
 [[nodiscard]] AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf8CharacterBefore,
                                               LineBreaks lineBreaks);

@@ -2,7 +2,6 @@
 #include "faces/web/key_translation.h"
 
 #include "faces/web/dom.h"
-#include "controls/text_acceptance.h"
 #include "base/cp1252.h"
 
 #include <array>
@@ -16,7 +15,7 @@ using emscripten::val;
 namespace {
 
 // The named keys by the page's key values.
-constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 10> NamedKeys{{
     {"Tab", Key::Tab},
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
@@ -26,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
     {"ArrowRight", Key::Right},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"Insert", Key::Insert},
 }};
 
 // The input types of the named keys that edit, without Ctrl or Alt.
@@ -124,7 +124,9 @@ std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelecti
         const EditAction action = inputType != "insertFromPaste" ? EditAction::Type
                                   : fromSelection                ? EditAction::PasteSelection
                                                                  : EditAction::Paste;
-        return TextCommand(action, dom::InsertedText(inputEvent).as<std::string>());
+        command.action = action;
+        command.text = dom::InsertedText(inputEvent).as<std::string>();
+        return command;
     }
     if (!inputType.starts_with("delete")) {
         return std::nullopt;

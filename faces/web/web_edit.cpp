@@ -16,9 +16,9 @@ WebEdit::WebEdit(TEdit& edit, const dom::Element& parent)
     element_.Listen("input");
 }
 
-void WebEdit::ShowText(const std::string& text)
+void WebEdit::ShowState()
 {
-    element_.SetProperty("value", dom::Text(text));
+    element_.SetProperty("value", dom::Text(edit_.Text()));
     // A long text shows from its beginning, as a narrow box should show an address.
     element_.SelectRange(0, 0, "none");
     element_.SetProperty("scrollLeft", 0);

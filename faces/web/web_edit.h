@@ -12,7 +12,7 @@ class WebEdit : public WebView<EditView>, private ComposedField {
 public:
     WebEdit(TEdit& edit, const dom::Element& parent);
 
-    void ShowText(const std::string& text) override;
+    void ShowState() override;
     void HandleEvent(const std::string& type, const emscripten::val& event) override;
 
 protected:

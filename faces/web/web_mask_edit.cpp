@@ -3,7 +3,6 @@
 
 #include "faces/web/dom.h"
 #include "faces/web/key_translation.h"
-#include "controls/text_acceptance.h"
 #include "controls/tmaskedit.h"
 
 #include <utility>
@@ -76,7 +75,7 @@ void WebMaskEdit::FollowSelection()
     const int start = field["selectionStart"].as<int>();
     const int end = field["selectionEnd"].as<int>();
     const bool backward = field["selectionDirection"].as<std::string>() == "backward";
-    maskEdit_.Select(backward ? end : start, backward ? start : end);
+    maskEdit_.Perform(SelectCommand(backward ? end : start, backward ? start : end));
 }
 
 void WebMaskEdit::HandleInput(const val& event)
@@ -95,13 +94,13 @@ void WebMaskEdit::HandleInput(const val& event)
 
 void WebMaskEdit::Type(const val& text)
 {
-    maskEdit_.Perform(TextCommand(EditAction::Type, text.as<std::string>()));
+    maskEdit_.Perform({EditAction::Type, text.as<std::string>()});
 }
 
 void WebMaskEdit::TakeComposition()
 {
     const TextChange change = composition_.Outcome(val(dom::Text(maskEdit_.State().Content())));
-    maskEdit_.Select(change.start, change.end);
+    maskEdit_.Perform(SelectCommand(change.start, change.end));
     if (change.inserted["length"].as<int>() > 0) {
         Type(change.inserted);
     } else if (change.start < change.end) {

@@ -29,6 +29,11 @@ WebMemo::WebMemo(TMemo& memo, const dom::Element& parent)
     element_.Listen("input");
 }
 
+void WebMemo::ShowState()
+{
+    ShowText(memo_.Text());
+}
+
 void WebMemo::ShowText(const std::string& text)
 {
     element_.SetProperty("value", TextAreaLines(text));

@@ -12,7 +12,7 @@ class WebMemo : public WebView<MemoView>, private ComposedField {
 public:
     WebMemo(TMemo& memo, const dom::Element& parent);
 
-    void ShowText(const std::string& text) override;
+    void ShowState() override;
     void ShowWordWrap(bool wordWrap) override;
     void ShowScrollBars(TScrollStyle scrollBars) override;
     void HandleEvent(const std::string& type, const emscripten::val& event) override;
@@ -21,6 +21,7 @@ protected:
     void ShowEnabledState(bool enabled) override;
 
 private:
+    void ShowText(const std::string& text);
     // Inserts what the memo accepts of the input in place of the selection.
     void InsertUserText(const emscripten::val& input);
     // Hands the text area's text to the memo after a change the user made.
