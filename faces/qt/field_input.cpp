@@ -20,25 +20,26 @@ EditCommand CommandOf(EditAction action)
 
 } // namespace
 
-void ExecEditMenu(TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition)
+void PopUpEditMenu(QWidget& widget, TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition)
 {
-    QMenu menu;
+    auto* const menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto perform = [&field](EditAction action) {
         return [&field, action] {
             QtClipboard clipboard;
             static_cast<void>(PerformWithClipboard(field, CommandOf(action), clipboard));
         };
     };
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Undo"), &menu, perform(EditAction::Undo))->setEnabled(canUndo);
-    menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), &menu, perform(EditAction::Cut))->setEnabled(hasSelection);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), &menu, perform(EditAction::Copy))->setEnabled(hasSelection);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"), &menu, perform(EditAction::Paste))
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Undo"), menu, perform(EditAction::Undo))->setEnabled(canUndo);
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), menu, perform(EditAction::Cut))->setEnabled(hasSelection);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), menu, perform(EditAction::Copy))->setEnabled(hasSelection);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Paste"), menu, perform(EditAction::Paste))
         ->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), &menu, perform(EditAction::Delete))->setEnabled(hasSelection);
-    menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), &menu, perform(EditAction::SelectAll));
-    menu.exec(globalPosition);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), menu, perform(EditAction::Delete))->setEnabled(hasSelection);
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Select All"), menu, perform(EditAction::SelectAll));
+    menu->popup(globalPosition);
 }
 
 void PasteInto(TControl& field, QClipboard::Mode mode)

@@ -5,14 +5,16 @@
 
 class QInputMethodEvent;
 class QPoint;
+class QWidget;
 class TControl;
 
 // What a text field's view hands its control besides the keys, in the
 // controls' words; the control decides what comes of it.
 
-// The field's context menu: Undo, the clipboard's commands, Delete and
-// Select All, each carried out by the field.
-void ExecEditMenu(TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition);
+// Pops up the field's context menu over its widget, as the widget's own
+// would: Undo, the clipboard's commands, Delete and Select All, each carried
+// out by the field.
+void PopUpEditMenu(QWidget& widget, TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition);
 
 // A paste of the clipboard, or of the selection with a middle click.
 void PasteInto(TControl& field, QClipboard::Mode mode);

@@ -137,7 +137,7 @@ void QtMemo::dropEvent(QDropEvent* event)
 
 void QtMemo::contextMenuEvent(QContextMenuEvent* event)
 {
-    ExecEditMenu(memo_, memo_.State().HasSelection(), memo_.State().CanUndo(), event->globalPos());
+    PopUpEditMenu(*this, memo_, memo_.State().HasSelection(), memo_.State().CanUndo(), event->globalPos());
 }
 
 void QtMemo::FollowSelection()
