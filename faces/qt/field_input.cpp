@@ -6,8 +6,10 @@
 #include "faces/qt/qt_clipboard.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -54,6 +56,17 @@ void TypeInto(TControl& field, const QString& text)
     EditCommand command = CommandOf(EditAction::Type);
     command.text = text.toStdString();
     static_cast<void>(field.Perform(command));
+}
+
+void DropInto(TControl& field, QDropEvent& event)
+{
+    if (!event.mimeData()->hasText()) {
+        event.ignore();
+        return;
+    }
+    TypeInto(field, event.mimeData()->text());
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
 }
 
 void CommitInto(TControl& field, const QInputMethodEvent& event, int cursor)

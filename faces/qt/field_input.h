@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 
+class QDropEvent;
 class QInputMethodEvent;
 class QPoint;
 class QWidget;
@@ -21,6 +22,11 @@ void PasteInto(TControl& field, QClipboard::Mode mode);
 
 // A dropped or an input method's text as typed.
 void TypeInto(TControl& field, const QString& text);
+
+// A drop of text, typed where the view put the cursor; a copy, so that a
+// drag from the field's own text leaves its source as it is. A drop
+// without text is ignored.
+void DropInto(TControl& field, QDropEvent& event);
 
 // An input method's commit in a field whose cursor stands at cursor: what it
 // replaces around the cursor is selected first, then the committed text typed.
