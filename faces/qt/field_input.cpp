@@ -6,8 +6,10 @@
 #include "faces/qt/qt_clipboard.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -20,25 +22,26 @@ EditCommand CommandOf(EditAction action)
 
 } // namespace
 
-void ExecEditMenu(TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition)
+void PopUpEditMenu(QWidget& widget, TControl& field, bool hasSelection, bool canUndo, const QPoint& globalPosition)
 {
-    QMenu menu;
+    auto* const menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto perform = [&field](EditAction action) {
         return [&field, action] {
             QtClipboard clipboard;
             static_cast<void>(PerformWithClipboard(field, CommandOf(action), clipboard));
         };
     };
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Undo"), &menu, perform(EditAction::Undo))->setEnabled(canUndo);
-    menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), &menu, perform(EditAction::Cut))->setEnabled(hasSelection);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy"), &menu, perform(EditAction::Copy))->setEnabled(hasSelection);
-    menu.addAction(QCoreApplication::translate("QLineEdit", "&Paste"), &menu, perform(EditAction::Paste))
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Undo"), menu, perform(EditAction::Undo))->setEnabled(canUndo);
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Cu&t"), menu, perform(EditAction::Cut))->setEnabled(hasSelection);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), menu, perform(EditAction::Copy))->setEnabled(hasSelection);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "&Paste"), menu, perform(EditAction::Paste))
         ->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), &menu, perform(EditAction::Delete))->setEnabled(hasSelection);
-    menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"), &menu, perform(EditAction::SelectAll));
-    menu.exec(globalPosition);
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), menu, perform(EditAction::Delete))->setEnabled(hasSelection);
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QLineEdit", "Select All"), menu, perform(EditAction::SelectAll));
+    menu->popup(globalPosition);
 }
 
 void PasteInto(TControl& field, QClipboard::Mode mode)
@@ -53,6 +56,17 @@ void TypeInto(TControl& field, const QString& text)
     EditCommand command = CommandOf(EditAction::Type);
     command.text = text.toStdString();
     static_cast<void>(field.Perform(command));
+}
+
+void DropInto(TControl& field, QDropEvent& event)
+{
+    if (!event.mimeData()->hasText()) {
+        event.ignore();
+        return;
+    }
+    TypeInto(field, event.mimeData()->text());
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
 }
 
 void CommitInto(TControl& field, const QInputMethodEvent& event, int cursor)

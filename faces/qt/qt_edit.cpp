@@ -3,7 +3,6 @@
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
-#include <QMimeData>
 
 QtEdit::QtEdit(TEdit& edit, QWidget* parent)
     : QtLineField(edit, parent)
@@ -30,13 +29,6 @@ void QtEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void QtEdit::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    TypeInto(field_, event->mimeData()->text());
-    // A copy, so that a drag from the box's own text leaves its source as it is.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    DropInto(field_, *event);
 }

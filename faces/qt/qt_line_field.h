@@ -75,7 +75,7 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        ExecEditMenu(field_, field_.State().HasSelection(), field_.State().CanUndo(), event->globalPos());
+        PopUpEditMenu(*this, field_, field_.State().HasSelection(), field_.State().CanUndo(), event->globalPos());
     }
 
     Field& field_;

@@ -11,7 +11,6 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -124,20 +123,13 @@ void QtMemo::mouseReleaseEvent(QMouseEvent* event)
 
 void QtMemo::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
     setTextCursor(cursorForPosition(event->position().toPoint()));
-    TypeInto(memo_, event->mimeData()->text());
-    // A copy, so that a drag from the memo's own text leaves its source as it is.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    DropInto(memo_, *event);
 }
 
 void QtMemo::contextMenuEvent(QContextMenuEvent* event)
 {
-    ExecEditMenu(memo_, memo_.State().HasSelection(), memo_.State().CanUndo(), event->globalPos());
+    PopUpEditMenu(*this, memo_, memo_.State().HasSelection(), memo_.State().CanUndo(), event->globalPos());
 }
 
 void QtMemo::FollowSelection()
