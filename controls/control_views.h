@@ -102,6 +102,7 @@ public:
 // A top-level window.
 class FormView : public CaptionView {
 public:
-    // The size of the area inside the border and title bar, which the user cannot change.
+    // Shows the area inside the border and title bar at that size. The window
+    // system's own changes of it go to TForm::ClientAreaChanged.
     virtual void SetClientSize(int width, int height) = 0;
 };

@@ -83,6 +83,35 @@ void TControl::SetBounds(const Box& box)
     view_->Place(box);
 }
 
+TAlign TControl::Align() const
+{
+    return align_;
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+    if (parent_ != nullptr) {
+        parent_->AlignControls();
+    }
+}
+
+Box TControl::ClientRect() const
+{
+    const Box box = Bounds();
+    return {0, 0, box.width, box.height};
+}
+
+void TControl::AlignControls()
+{
+    const Box area = ClientRect();
+    for (TControl* control : controls_) {
+        if (control->align_ == TAlign::alClient) {
+            control->SetBounds(area);
+        }
+    }
+}
+
 void TControl::SetFont(const FontSpec& font)
 {
     view_->SetFont(font);

@@ -47,6 +47,10 @@ public:
 
     [[nodiscard]] Box Bounds() const;
     void SetBounds(const Box& box);
+    [[nodiscard]] TAlign Align() const;
+    // An aligned control takes its place in the parent's client area at once,
+    // and again whenever that area changes.
+    void SetAlign(TAlign align);
     void SetFont(const FontSpec& font);
     void SetTextColour(TextColour colour);
     // What assistive technology reads for the control (UTF-8).
@@ -112,6 +116,12 @@ protected:
     // parent is nullptr only for a window.
     TControl(TControl* parent, FocusKind takesFocus);
 
+    // The area inside the control where the controls it holds lie, from its
+    // top-left corner; a plain control's is its whole box.
+    [[nodiscard]] virtual Box ClientRect() const;
+    // Places the controls inside that are aligned to the client area.
+    void AlignControls();
+
     // Takes the view the face made for this control; returns it as its kind.
     template <class KindView>
     KindView& Adopt(std::unique_ptr<KindView> view)
@@ -130,6 +140,7 @@ private:
     // window itself when a step handed the focus to it.
     TControl* lastFocused_ = nullptr;
     std::string name_;
+    TAlign align_ = TAlign::alNone;
     bool enabled_ = true;
     bool visible_ = true;
     // Destroyed after the controls inside, whose views lie within it.

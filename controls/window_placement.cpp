@@ -3,15 +3,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// The start of a length centred in a span, or the span's start where it does not fit.
 int CentredStart(int length, int spanStart, int spanLength)
 {
     return spanStart + std::max(0, (spanLength - length) / 2);
 }
-
-} // namespace
 
 Point CentredInArea(Box frame, Box available)
 {

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int ClientWidth = 701;
-constexpr int ClientHeight = 589;
+constexpr int ClientAreaWidth = 701;
+constexpr int ClientAreaHeight = 589;
 
 } // namespace
 
@@ -41,7 +41,8 @@ void TForm1::BuildWindow()
     SetName("Form1");
     SetCaption(FormText("RSA Chiffrierverfahren"));
     SetFont(SansSerif11);
-    SetClientSize(ClientWidth, ClientHeight);
+    SetBorderStyle(TFormBorderStyle::bsSingle);
+    SetClientSize(ClientAreaWidth, ClientAreaHeight);
 }
 
 void TForm1::BuildPages()
@@ -49,7 +50,7 @@ void TForm1::BuildPages()
     // The page control fills the client area.
     PageControl1 = new TPageControl(this);
     PageControl1->SetName("PageControl1");
-    PageControl1->SetBounds({0, 0, ClientWidth, ClientHeight});
+    PageControl1->SetAlign(TAlign::alClient);
 
     const auto addPage = [this](const char* name, const char* caption) {
         auto* page = new TTabSheet(PageControl1);

@@ -65,6 +65,12 @@ protected:
         return std::find(face_.shown.begin(), face_.shown.end(), what) != face_.shown.end();
     }
 
+    [[nodiscard]] static std::string Shown(const Box& box)
+    {
+        return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.width) + " x "
+               + std::to_string(box.height);
+    }
+
     FakeFace face_;
     std::vector<std::string> failures_;
     EventDispatch dispatch_{"Rsa", [this](const std::string&, const std::string& text) { failures_.push_back(text); }};
@@ -193,6 +199,74 @@ TEST_F(ControlsFixture, MemoShowsTheFailureOfAnEditsHandler)
     EXPECT_EQ(memo_->Text(), "x");
     EXPECT_EQ(failures_, (std::vector<std::string>{"kaputt."}));
 }
+
+// What the window system tells the window, one report a row.
+struct WindowReport {
+    TWindowState state;
+    int width;
+    int height;
+};
+
+struct ClientAreaCase {
+    const char* name;
+    TFormBorderStyle borderStyle;
+    std::vector<WindowReport> reports;
+    // The page control's bounds afterwards; it fills the client area.
+    Box pages;
+    // Whether the window asked to be shown at its own size again.
+    bool asksForItsOwnSize;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClientAreaCase& row)
+{
+    return out << row.name;
+}
+
+class ClientAreaTest : public ControlsFixture, public testing::WithParamInterface<ClientAreaCase> {};
+
+TEST_P(ClientAreaTest, AlignedControlFollowsTheClientArea)
+{
+    form_.SetName("form");
+    form_.SetBorderStyle(GetParam().borderStyle);
+    form_.SetClientSize(400, 300);
+    pages_.SetAlign(TAlign::alClient);
+    auto* const button = new TButton(&form_);
+    button->SetBounds({300, 2, 75, 17});
+    ASSERT_EQ(Shown(pages_.Bounds()), Shown(Box{0, 0, 400, 300}));
+    face_.shown.clear();
+
+    for (const WindowReport& report : GetParam().reports)
+        form_.ClientAreaChanged(report.state, report.width, report.height);
+
+    EXPECT_EQ(Shown(pages_.Bounds()), Shown(GetParam().pages));
+    EXPECT_EQ(Shown(button->Bounds()), Shown(Box{300, 2, 75, 17}));
+    EXPECT_EQ(Shown("form: client size 400 x 300"), GetParam().asksForItsOwnSize);
+}
+
+using enum TWindowState;
+using enum TFormBorderStyle;
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ClientAreaTest,
+    testing::Values(
+        ClientAreaCase{"Maximised", bsSingle, {{wsMaximized, 1024, 740}}, {0, 0, 1024, 740}, false},
+        // X11 window managers tell of the state before they give back the size.
+        ClientAreaCase{"RestoredStateToldFirst", bsSingle,
+                       {{wsMaximized, 1024, 740}, {wsNormal, 1024, 740}, {wsNormal, 400, 300}}, {0, 0, 400, 300},
+                       false},
+        ClientAreaCase{"EdgesDragged", bsSingle, {{wsNormal, 500, 380}}, {0, 0, 400, 300}, true},
+        ClientAreaCase{"SizeableEdgesDragged", bsSizeable, {{wsNormal, 500, 380}}, {0, 0, 500, 380}, false},
+        ClientAreaCase{"EdgesDraggedAfterRestoring", bsSingle,
+                       {{wsMaximized, 1024, 740}, {wsNormal, 400, 300}, {wsNormal, 380, 250}}, {0, 0, 400, 300},
+                       true},
+        ClientAreaCase{"MinimisedWhileMaximised", bsSingle, {{wsMaximized, 1024, 740}, {wsMinimized, 0, 0}},
+                       {0, 0, 1024, 740}, false},
+        ClientAreaCase{"ShownAgainMaximised", bsSingle,
+                       {{wsMaximized, 1024, 740}, {wsMinimized, 0, 0}, {wsMaximized, 1024, 740}}, {0, 0, 1024, 740},
+                       false},
+        ClientAreaCase{"ShownAgainWithAnotherSize", bsSingle, {{wsMinimized, 0, 0}, {wsNormal, 410, 310}},
+                       {0, 0, 400, 300}, true}),
+    [](const testing::TestParamInfo<ClientAreaCase>& row) { return std::string(row.param.name); });
 
 struct SpokenLabel {
     const char* caption;

@@ -20,7 +20,6 @@ const auto FaceValues = testing::Values(WindowFace{"fake", &MakeFakeWindow});
 
 INSTANTIATE_TEST_SUITE_P(Fake, WalkThroughTest, FaceValues);
 INSTANTIATE_TEST_SUITE_P(Fake, ResetTest, FaceValues);
-// The fake face's driver has no Backspace or Enter for a memo, whose editing
-// is its toolkit's, and presses no accelerator yet.
+INSTANTIATE_TEST_SUITE_P(Fake, ResetAcceleratorTest, FaceValues);
+// The fake face's memo takes no Backspace or Enter yet: its editing is its toolkit's.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WalkThroughMemoKeysTest);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResetAcceleratorTest);

@@ -18,18 +18,20 @@ class WindowWidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowShowsItsTitleInAFixedSize();
+    void windowShowsItsTitleAndSizeWithTheTitleBarsButtons();
     void receiverWidgetsShowWhatTheStepsWrote_data();
     void receiverWidgetsShowWhatTheStepsWrote();
 };
 
-void WindowWidgetsTest::windowShowsItsTitleInAFixedSize()
+void WindowWidgetsTest::windowShowsItsTitleAndSizeWithTheTitleBarsButtons()
 {
     WindowUnderTest w;
     const QWidget* window = WidgetOf(&w.Form());
     QCOMPARE(window->windowTitle(), "RSA Chiffrierverfahren");
     QCOMPARE(window->size(), QSize(701, 589));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // The title bar's buttons, and no fixed size, for which window managers offer no maximising.
+    QVERIFY(window->windowFlags().testFlags(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+    QVERIFY(window->maximumWidth() > 701 && window->maximumHeight() > 589);
 }
 
 void WindowWidgetsTest::receiverWidgetsShowWhatTheStepsWrote_data()

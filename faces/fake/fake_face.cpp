@@ -64,7 +64,12 @@ class FakeFormView : public FakeView<FormView> {
 public:
     using FakeView::FakeView;
     void ShowCaption(const std::string& caption) override { Show("title " + caption); }
-    void SetClientSize(int /*width*/, int /*height*/) override {}
+    void SetClientSize(int width, int height) override
+    {
+        face_.clientWidth = width;
+        face_.clientHeight = height;
+        Show("client size " + std::to_string(width) + " x " + std::to_string(height));
+    }
 };
 
 class FakeLabelView : public FakeView<LabelView> {

@@ -41,6 +41,9 @@ public:
     // The control holding the focus, or nullptr.
     TControl* focused = nullptr;
     FakeClipboard clipboard;
+    // The size of the window's client area, as the window last asked for it.
+    int clientWidth = 0;
+    int clientHeight = 0;
     // What the views were told that a user would see or hear, in order.
     std::vector<std::string> shown;
 };

@@ -27,6 +27,11 @@ const FontFamily& FamilyInUse(std::span<const FontFamily> families)
 
 } // namespace
 
+QColor QtColour(Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
 QFont QtFont(const FontSpec& look)
 {
     const FontFamily& family = FamilyInUse(look.families);
@@ -45,20 +50,10 @@ QFont QtFont(const FontSpec& look)
 
 void SetTextColour(QWidget& widget, TextColour colour)
 {
-    Qt::GlobalColor fixed = Qt::black;
-    switch (colour) {
-    case TextColour::WindowText:
+    if (colour == TextColour::WindowText) {
         return;
-    case TextColour::Black:
-        break;
-    case TextColour::Red:
-        fixed = Qt::red;
-        break;
-    case TextColour::Blue:
-        fixed = Qt::blue;
-        break;
     }
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, fixed);
+    palette.setColor(QPalette::WindowText, QtColour(ColourOf(colour)));
     widget.setPalette(palette);
 }

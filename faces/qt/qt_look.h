@@ -3,10 +3,13 @@
 
 #include "controls/look.h"
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 
 // The plain look of a control in Qt's terms.
+
+[[nodiscard]] QColor QtColour(Rgb colour);
 
 // The font: the first family at hand, with whole-pixel advances and no kerning.
 [[nodiscard]] QFont QtFont(const FontSpec& font);

@@ -31,8 +31,11 @@ QRect ExpectedFrame(const QWidget& window)
 void ShowOnScreen(QWidget& window)
 {
     if (const QScreen* const screen = window.screen()) {
-        const Point placed = CentredInArea(BoxOf(ExpectedFrame(window)), BoxOf(screen->availableGeometry()));
-        window.move(placed.x, placed.y);
+        const QRect frame = ExpectedFrame(window);
+        const Point placed = CentredInArea(BoxOf(frame), BoxOf(screen->availableGeometry()));
+        // The client area is placed, not the frame: the window manager then
+        // keeps the client area where it is when the window takes a new size.
+        window.setGeometry(window.geometry().translated(QPoint(placed.x, placed.y) - frame.topLeft()));
     }
     window.show();
 }

@@ -58,21 +58,10 @@ void FitWindowPixelTo(int fontPixels)
     Element::Root().SetStyle("--window-px", std::string(length.data()));
 }
 
-const char* ColourName(TextColour colour)
+std::string Css(Rgb colour)
 {
-    switch (colour) {
-    case TextColour::Black:
-        return "#000000";
-    case TextColour::Red:
-        // A shade darker than the desktop's pure red: small text on the
-        // window's grey then has the contrast of 4.5 to 1 that WCAG asks.
-        return "#d80000";
-    case TextColour::Blue:
-        return "#0000ff";
-    case TextColour::WindowText:
-        break;
-    }
-    return "";
+    return "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " + std::to_string(colour.blue)
+           + ")";
 }
 
 // Whether the page carries the family (make_shell.py), once for each pixel
@@ -81,21 +70,6 @@ bool Carried(const char* family)
 {
     static const val carried = val::module_property("carriedFamilies");
     return carried.call<bool>("includes", std::string(family));
-}
-
-// The font's family list for the page: the first of its families that the
-// page carries, as the page names it (once per pixel size, with the desktop's
-// advances at that size), then the browser's own sans-serif.
-std::string CarriedFamily(const FontSpec& font)
-{
-    const auto carried = std::find_if(font.families.begin(), font.families.end(),
-                                      [](const FontFamily& family) { return Carried(family.name); });
-    const std::string size = " " + std::to_string(font.pixelHeight) + "px";
-    if (carried == font.families.end()) {
-        return "sans-serif";
-    }
-    const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
-    return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
 }
 
 // A box the page reports in its pixels, in the window's own.
@@ -300,24 +274,35 @@ Extent CharacterExtent(const val& text, std::size_t index)
     return count > 0 ? InWindowPixels(boxes[count - 1]) : WindowExtent(range);
 }
 
+std::string FamilyList(const FontSpec& font)
+{
+    const auto carried = std::find_if(font.families.begin(), font.families.end(),
+                                      [](const FontFamily& family) { return Carried(family.name); });
+    const std::string size = " " + std::to_string(font.pixelHeight) + "px";
+    if (carried == font.families.end()) {
+        return "sans-serif";
+    }
+    const std::string stretch = carried->stretch == 100 ? "" : " " + std::to_string(carried->stretch);
+    return "\"" + std::string(carried->name) + stretch + size + "\", sans-serif";
+}
+
 void SetFont(const Element& element, const FontSpec& font)
 {
     FitWindowPixelTo(font.pixelHeight);
-    element.SetStyle("font-family", CarriedFamily(font));
+    element.SetStyle("font-family", FamilyList(font));
     element.SetLength("font-size", font.pixelHeight);
     element.SetStyle("font-weight", font.bold ? "bold" : "normal");
 }
 
 void SetTextColour(const Element& element, TextColour colour)
 {
-    element.SetStyle("color", ColourName(colour));
+    // The window-text colour is the window's, which the element takes on.
+    element.SetStyle("color", colour == TextColour::WindowText ? std::string() : Css(ColourOf(colour)));
 }
 
-void SetDisabledTextColour(const Element& element, Rgb colour)
+void SetColourProperty(const Element& element, const char* property, Rgb colour)
 {
-    const std::string css = "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " "
-                            + std::to_string(colour.blue) + ")";
-    element.SetStyle("--disabled-text", css);
+    element.SetStyle(property, Css(colour));
 }
 
 void Register(const Element& element, TControl& control)

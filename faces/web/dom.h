@@ -102,13 +102,18 @@ struct Extent {
 // The box of one character of a text node, in the window's own pixels.
 [[nodiscard]] Extent CharacterExtent(const emscripten::val& text, std::size_t index);
 
+// The font's family list for the page: the first of its families that the
+// page carries, as the page names it (once per pixel size, with the desktop's
+// advances at that size), then the browser's own sans-serif.
+[[nodiscard]] std::string FamilyList(const FontSpec& font);
+
 // Sets the element's font; the window's pixel grows first where the
 // browser would draw that size larger.
 void SetFont(const Element& element, const FontSpec& font);
 void SetTextColour(const Element& element, TextColour colour);
-// Greys the text of the disabled controls inside the element (the page's
-// style sheet reads the colour from it).
-void SetDisabledTextColour(const Element& element, Rgb colour);
+// Sets a custom property of the element to the colour, for the page's style
+// sheet to read inside it.
+void SetColourProperty(const Element& element, const char* property, Rgb colour);
 
 // Marks the element as the view of the control, so that events and the
 // focus can be traced back to it.

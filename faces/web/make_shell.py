@@ -10,15 +10,18 @@ with that size ("DejaVu Sans 13px"), with the desktop's whole-pixel advances
 and line pitch at that size: every system then breaks the lines as the
 desktop does.
 
-Which fonts the page carries follows from the window's fonts, declared in
-ui/window_fonts.h: for each, the first of its families that Debian has a file
-for, narrowed by its stretch, at its pixel size and weight. The failure box
-sets its text in the window's Verdana12, its title in bold.
+Which fonts the page carries follows from the fonts that the headers given
+declare (the typefaces in controls/typefaces.h, the window's fonts in
+ui/window_fonts.h, the failure box's in controls/failure_box_look.h): for
+each, the first of its families that Debian has a file for, narrowed by its
+stretch, at its pixel size and weight.
 
 The page numbers the operations of the face's batches as the face does: it
-takes them from the enumeration in faces/web/dom_batch.h.
+takes them from the enumeration in faces/web/dom_batch.h. It places its window
+with the core's placement, a WebAssembly module of its own
+(faces/web/window_placement_export.cpp), written in as base64.
 
-usage: make_shell.py SHELL_IN ICON_SVG WINDOW_FONTS_H DOM_BATCH_H SHELL_OUT"""
+usage: make_shell.py SHELL_IN ICON_SVG DOM_BATCH_H PLACEMENT_WASM SHELL_OUT FONTS_H..."""
 
 import base64
 import copy
@@ -42,9 +45,6 @@ FONT_FILES = {
     "DejaVu Sans": {"normal": DEJAVU + "DejaVuSans.ttf", "bold": DEJAVU + "DejaVuSans-Bold.ttf"},
     "Liberation Sans": {"normal": LIBERATION + "LiberationSans-Regular.ttf"},
 }
-
-# The font the failure box sets its text in, of those the window declares.
-FAILURE_BOX_FONT = "Verdana12"
 
 # Tells a browser to take the line pitch from the typographic metrics.
 USE_TYPO_METRICS = 1 << 7
@@ -133,8 +133,8 @@ def sized(base, path, scale, pixels):
     return base64.b64encode(out.getvalue()).decode("ascii")
 
 
-def window_fonts(header):
-    """The fonts the window declares, by name: their families (name and
+def declared_fonts(header):
+    """The fonts the headers declare, by name: their families (name and
     stretch), pixel size and weight."""
     families = {name: re.findall(r'FontFamily\{"([^"]+)", (\d+)\}', body)
                 for name, body in re.findall(r"constexpr std::array (\w+)\{(.*?)\};", header, re.S)}
@@ -171,12 +171,6 @@ def carried_fonts(fonts):
     return [(*key, sorted(sizes)) for key, sizes in needed.items()]
 
 
-def failure_box_fonts(fonts):
-    """The failure box's text, and its bold title."""
-    families, pixels, _ = fonts[FAILURE_BOX_FONT]
-    return [(families, pixels, "normal"), (families, pixels, "bold")]
-
-
 def font_face_rules(carried):
     rules = []
     for family, weight, path, scale, sizes in carried:
@@ -196,20 +190,23 @@ def icon_link(icon_svg):
 def main():
     # The subsetter names each table it drops; none of them is needed.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    shell_in, icon_svg, fonts_header, batch_header, shell_out = sys.argv[1:6]
+    shell_in, icon_svg, batch_header, placement_wasm, shell_out, *font_headers = sys.argv[1:]
     with open(shell_in, encoding="utf-8") as source:
         shell = source.read()
-    with open(fonts_header, encoding="utf-8") as header:
-        fonts = window_fonts(header.read())
+    declarations = ""
+    for path in font_headers:
+        with open(path, encoding="utf-8") as header:
+            declarations += header.read()
+    fonts = declared_fonts(declarations)
     with open(batch_header, encoding="utf-8") as header:
         operations = batch_operations(header.read())
-    carried = carried_fonts(list(fonts.values()) + failure_box_fonts(fonts))
-    box_family, box_pixels, _ = fonts[FAILURE_BOX_FONT]
-    box_font = carried_fonts([(box_family, box_pixels, "normal")])[0][0]
+    with open(placement_wasm, "rb") as module:
+        placement = base64.b64encode(module.read()).decode("ascii")
+    carried = carried_fonts(list(fonts.values()))
     shell = (shell.replace("<!-- icon -->", icon_link(icon_svg))
              .replace("/* @font-face */", font_face_rules(carried))
-             .replace("/* failure box font */", f'{box_pixels}px "{box_font} {box_pixels}px", sans-serif')
              .replace("/* batch operations */", operations)
+             .replace("/* window placement */", placement)
              .replace("/* carried families */", ", ".join(f'"{family}"' for family in FONT_FILES)))
     with open(shell_out, "w", encoding="utf-8") as target:
         target.write(shell)

@@ -11,6 +11,7 @@
 #include "faces/web/crypto_random_source.h"
 #include "faces/web/dom.h"
 #include "faces/web/dom_batch.h"
+#include "faces/web/failure_box_look.h"
 #include "faces/web/key_translation.h"
 #include "faces/web/web_control_face.h"
 #include "faces/web/web_view.h"
@@ -143,6 +144,9 @@ public:
     void ShowFailure(const std::string& title, const std::string& text) override { ShowFailureDialog(title, text); }
     // The page's box stays open after the call; the page tells when it closes.
     [[nodiscard]] bool FailureBoxStaysOpen() const override { return true; }
+
+    // The failure box takes its look from the core's declaration.
+    void Initialize() override { ShowFailureBoxLook(); }
 
     // The window takes the place of the one the page showed while the program
     // started; the page goes on handling its events after main has returned.

@@ -48,7 +48,10 @@ WebForm::WebForm(TForm& form)
 {
     element_.AddClass("window");
     element_.SetAttribute("role", "main");
-    dom::SetDisabledTextColour(element_, DisabledText);
+    // The window's colours, which the page's style sheet draws its controls in.
+    dom::SetColourProperty(element_, "--button-face", ButtonFace);
+    dom::SetColourProperty(element_, "--window-text", WindowTextColour);
+    dom::SetColourProperty(element_, "--disabled-text", DisabledText);
 }
 
 void WebForm::ShowCaption(const std::string& caption)

@@ -45,6 +45,10 @@ std::vector<std::string> Characters(const std::string& utf8Text)
     return characters;
 }
 
+// The client area of a maximised window on the fake screen.
+constexpr int MaximisedWidth = 1024;
+constexpr int MaximisedHeight = 740;
+
 // The key that types the character, with it as its text; a line feed is Enter.
 KeyStroke TypingKey(const std::string& utf8Character)
 {
@@ -170,6 +174,40 @@ void FakeWindowDriver::SwitchWindow()
         focused->FocusArrived(FocusCause::WindowActivated);
 }
 
+void FakeWindowDriver::ShowWindow(TWindowState state, int width, int height)
+{
+    FakeControls().clientWidth = width;
+    FakeControls().clientHeight = height;
+    form_.ClientAreaChanged(state, width, height);
+}
+
+void FakeWindowDriver::Maximise()
+{
+    normalWidth_ = FakeControls().clientWidth;
+    normalHeight_ = FakeControls().clientHeight;
+    ShowWindow(TWindowState::wsMaximized, MaximisedWidth, MaximisedHeight);
+}
+
+void FakeWindowDriver::Minimise()
+{
+    shownBeforeMinimised_ = form_.WindowState();
+    ShowWindow(TWindowState::wsMinimized, FakeControls().clientWidth, FakeControls().clientHeight);
+}
+
+void FakeWindowDriver::Restore()
+{
+    // A minimised window keeps its size; a maximised one gets back the size it had.
+    if (form_.WindowState() == TWindowState::wsMinimized)
+        ShowWindow(shownBeforeMinimised_, FakeControls().clientWidth, FakeControls().clientHeight);
+    else
+        ShowWindow(TWindowState::wsNormal, normalWidth_, normalHeight_);
+}
+
+void FakeWindowDriver::DragEdges(int width, int height)
+{
+    ShowWindow(TWindowState::wsNormal, width, height);
+}
+
 std::string FakeWindowDriver::FocusName()
 {
     const TControl* const focused = Focused();
@@ -184,6 +222,16 @@ std::string FakeWindowDriver::PageName()
 std::string FakeWindowDriver::Text(const std::string& name)
 {
     return ControlText(Named(name));
+}
+
+Box FakeWindowDriver::Bounds(const std::string& name)
+{
+    return Named(name).Bounds();
+}
+
+Box FakeWindowDriver::ClientArea()
+{
+    return {0, 0, FakeControls().clientWidth, FakeControls().clientHeight};
 }
 
 std::vector<std::string> FakeWindowDriver::TakeFailures()

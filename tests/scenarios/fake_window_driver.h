@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/tapplication.h"
+#include "controls/tform.h"
 #include "demo/demo_state.h"
 #include "tests/scenarios/window_driver.h"
 
@@ -23,10 +24,16 @@ public:
     void Paste(const std::string& text) override;
     void Key(const std::string& combination) override;
     void SwitchWindow() override;
+    void Maximise() override;
+    void Minimise() override;
+    void Restore() override;
+    void DragEdges(int width, int height) override;
 
     [[nodiscard]] std::string FocusName() override;
     [[nodiscard]] std::string PageName() override;
     [[nodiscard]] std::string Text(const std::string& name) override;
+    [[nodiscard]] Box Bounds(const std::string& name) override;
+    [[nodiscard]] Box ClientArea() override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
 
     [[nodiscard]] TForm1& Form() override { return form_; }
@@ -38,6 +45,9 @@ private:
     [[nodiscard]] TControl* Focused() const;
     // A key to the control holding the focus, and on through the window.
     void Press(const KeyStroke& stroke);
+    // What the window system does: gives the window that state and client
+    // area, and tells the window of it.
+    void ShowWindow(TWindowState state, int width, int height);
 
     int argc_ = 1;
     char programName_[16] = "rsa-fake";
@@ -46,4 +56,9 @@ private:
     DemoState demo_;
     TApplication application_;
     TForm1& form_;
+    // The window system's memory of the window: its state before it was
+    // minimised, and its size before it was maximised.
+    TWindowState shownBeforeMinimised_ = TWindowState::wsNormal;
+    int normalWidth_ = 0;
+    int normalHeight_ = 0;
 };

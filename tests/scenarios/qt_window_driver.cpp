@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <cctype>
 #include <map>
@@ -33,6 +34,11 @@ Qt::Key KeyNamed(const std::string& name)
 
 const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
     {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
+
+// Rounds of events in a row that leave the window as it was, and the most
+// rounds the window may take to answer the window system.
+constexpr int SettledRounds = 2;
+constexpr int MostSettlingRounds = 20;
 
 QPoint TabCentre(const TTabSheet& page)
 {
@@ -128,6 +134,51 @@ void QtWindowDriver::SwitchWindow()
         throw ActionUnavailable("the program's window did not become active again");
 }
 
+void QtWindowDriver::Settle()
+{
+    const QWidget& window = *WidgetOf(&window_.Form());
+    int unchanged = 0;
+    for (int round = 0; round < MostSettlingRounds && unchanged < SettledRounds; ++round) {
+        const QSize size = window.size();
+        const Qt::WindowStates states = window.windowState();
+        QCoreApplication::processEvents();
+        unchanged = window.size() == size && window.windowState() == states ? unchanged + 1 : 0;
+    }
+    if (unchanged < SettledRounds)
+        throw ActionUnavailable("the window's size still changes after " + std::to_string(MostSettlingRounds)
+                                + " rounds of events");
+}
+
+void QtWindowDriver::ShowWindowState(Qt::WindowStates states)
+{
+    WidgetOf(&window_.Form())->setWindowState(states);
+    Settle();
+}
+
+void QtWindowDriver::Maximise()
+{
+    ShowWindowState(WidgetOf(&window_.Form())->windowState() | Qt::WindowMaximized);
+}
+
+void QtWindowDriver::Minimise()
+{
+    ShowWindowState(WidgetOf(&window_.Form())->windowState() | Qt::WindowMinimized);
+}
+
+void QtWindowDriver::Restore()
+{
+    const Qt::WindowStates states = WidgetOf(&window_.Form())->windowState();
+    ShowWindowState(states.testFlag(Qt::WindowMinimized) ? states & ~Qt::WindowMinimized
+                                                         : states & ~Qt::WindowMaximized);
+}
+
+void QtWindowDriver::DragEdges(int width, int height)
+{
+    // The window system resizes the window from outside the widget.
+    WidgetOf(&window_.Form())->windowHandle()->resize(width, height);
+    Settle();
+}
+
 std::string QtWindowDriver::FocusName()
 {
     const TControl* const focused = ControlWidget::ControlOf(QApplication::focusWidget());
@@ -142,6 +193,17 @@ std::string QtWindowDriver::PageName()
 std::string QtWindowDriver::Text(const std::string& name)
 {
     return ControlText(Named(name));
+}
+
+Box QtWindowDriver::Bounds(const std::string& name)
+{
+    return Named(name).Bounds();
+}
+
+Box QtWindowDriver::ClientArea()
+{
+    const QSize size = WidgetOf(&window_.Form())->size();
+    return {0, 0, size.width(), size.height()};
 }
 
 std::vector<std::string> QtWindowDriver::TakeFailures()

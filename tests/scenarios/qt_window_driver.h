@@ -19,10 +19,16 @@ public:
     void Paste(const std::string& text) override;
     void Key(const std::string& combination) override;
     void SwitchWindow() override;
+    void Maximise() override;
+    void Minimise() override;
+    void Restore() override;
+    void DragEdges(int width, int height) override;
 
     [[nodiscard]] std::string FocusName() override;
     [[nodiscard]] std::string PageName() override;
     [[nodiscard]] std::string Text(const std::string& name) override;
+    [[nodiscard]] Box Bounds(const std::string& name) override;
+    [[nodiscard]] Box ClientArea() override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
 
     [[nodiscard]] TForm1& Form() override { return window_.Form(); }
@@ -33,6 +39,10 @@ private:
     [[nodiscard]] TControl& Named(const std::string& name);
     // Where a key goes: the widget with the focus, else the window.
     [[nodiscard]] QWidget* KeyTarget();
+    // Gives the window that state as the window system does, and lets it answer.
+    void ShowWindowState(Qt::WindowStates states);
+    // Lets the window system's events and the window's answers to them run.
+    void Settle();
 
     WindowUnderTest window_;
     qsizetype failuresTaken_ = 0;

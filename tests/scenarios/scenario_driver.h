@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/look.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,12 +24,24 @@ public:
     virtual void Key(const std::string& combination) = 0;
     // Another window comes to the front, then this one again.
     virtual void SwitchWindow() = 0;
+    // The title bar's buttons, as the window system carries them out: Restore
+    // shows the window again as it was before it was minimised, or at its own
+    // size after it was maximised.
+    virtual void Maximise() = 0;
+    virtual void Minimise() = 0;
+    virtual void Restore() = 0;
+    // The window's edges dragged until its client area would be that size.
+    virtual void DragEdges(int width, int height) = 0;
 
     // The control holding the focus; "window" when the window itself holds it.
     [[nodiscard]] virtual std::string FocusName() = 0;
     [[nodiscard]] virtual std::string PageName() = 0;
     // A control's Text, a memo's line breaks as "\r\n".
     [[nodiscard]] virtual std::string Text(const std::string& name) = 0;
+    // A control's place and size in its parent, as the face shows it.
+    [[nodiscard]] virtual Box Bounds(const std::string& name) = 0;
+    // The window's client area as the window system has it, from its top-left corner.
+    [[nodiscard]] virtual Box ClientArea() = 0;
     // The texts of the failure boxes shown since the last call, each closed.
     [[nodiscard]] virtual std::vector<std::string> TakeFailures() = 0;
 

@@ -38,6 +38,44 @@ std::string Seen(const std::string& expected, const std::string& actual)
     return actual == expected ? std::string() : "expected " + Quoted(expected) + ", saw " + Quoted(actual);
 }
 
+int Number(const std::string& word)
+{
+    std::size_t read = 0;
+    const int number = std::stoi(word, &read);
+    if (read != word.size())
+        throw std::runtime_error("not a number: " + word);
+    return number;
+}
+
+std::string Shown(const Box& box)
+{
+    return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.width) + " "
+           + std::to_string(box.height);
+}
+
+// "window" or LEFT TOP WIDTH HEIGHT: the box that the words name.
+Box NamedBox(const std::vector<std::string>& words, ScenarioDriver& driver)
+{
+    if (words.size() == 1 && words.front() == "window")
+        return driver.ClientArea();
+    if (words.size() != 4)
+        throw std::runtime_error("a box is \"window\" or LEFT TOP WIDTH HEIGHT");
+    return {Number(words[0]), Number(words[1]), Number(words[2]), Number(words[3])};
+}
+
+std::string WindowSizeChecked(const std::vector<std::string>& args, ScenarioDriver& driver)
+{
+    const Box area = driver.ClientArea();
+    const std::string seen = std::to_string(area.width) + " x " + std::to_string(area.height);
+    if (args.size() == 3 && args.front() == "larger-than") {
+        return area.width > Number(args[1]) && area.height > Number(args[2]) ? std::string()
+                                                                             : "client area " + seen;
+    }
+    if (args.size() != 2)
+        throw std::runtime_error("expect window-size takes WIDTH HEIGHT or larger-than WIDTH HEIGHT");
+    return area.width == Number(args[0]) && area.height == Number(args[1]) ? std::string() : "client area " + seen;
+}
+
 // What differs from the expectation, or the empty text.
 std::string Checked(const ScenarioStep& step, ScenarioDriver& driver)
 {
@@ -57,6 +95,12 @@ std::string Checked(const ScenarioStep& step, ScenarioDriver& driver)
         return Seen(args.at(0), driver.FocusName());
     if (step.verb == "expect text")
         return Seen(args.at(1), driver.Text(args.at(0)));
+    if (step.verb == "expect bounds") {
+        const std::vector<std::string> box(args.begin() + 1, args.end());
+        return Seen(Shown(NamedBox(box, driver)), Shown(driver.Bounds(args.at(0))));
+    }
+    if (step.verb == "expect window-size")
+        return WindowSizeChecked(args, driver);
     if (step.verb == "expect tab-round") {
         std::vector<std::string> round{driver.FocusName()};
         for (std::size_t each = 1; each <= args.size(); ++each) {
@@ -92,6 +136,14 @@ void Perform(const ScenarioStep& step, ScenarioDriver& driver)
         driver.Key(args.at(0));
     } else if (step.verb == "switch-window") {
         driver.SwitchWindow();
+    } else if (step.verb == "maximise") {
+        driver.Maximise();
+    } else if (step.verb == "minimise") {
+        driver.Minimise();
+    } else if (step.verb == "restore") {
+        driver.Restore();
+    } else if (step.verb == "drag-edges") {
+        driver.DragEdges(Number(args.at(0)), Number(args.at(1)));
     } else if (step.verb == "tab-to") {
         for (int tabs = 0; driver.FocusName() != args.at(0); ++tabs) {
             if (tabs == MostTabsToReach)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Disabled controls stay readable on a projector: their text keeps a contrast
-// of at least 4.5 to 1 against what lies behind it.
+// Disabled controls and the coloured words stay readable on a projector:
+// their text keeps a contrast of at least 4.5 to 1 against what lies behind it.
 
 #include "look_window.h"
 
@@ -79,20 +79,26 @@ void DisabledTextTest::initTestCase()
 void DisabledTextTest::readableOnTheWindowGrey_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("key button") << QStringLiteral("btn_pqEn");
-    QTest::newRow("contact button") << QStringLiteral("btn_Kontakt");
-    QTest::newRow("encoded text") << QStringLiteral("memo_Klartext");
-    QTest::newRow("encode button") << QStringLiteral("btn_Dezimalblock");
-    QTest::newRow("encrypt button") << QStringLiteral("btn_Verschlusseln");
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("key button") << QStringLiteral("btn_pqEn") << true;
+    QTest::newRow("contact button") << QStringLiteral("btn_Kontakt") << true;
+    QTest::newRow("encoded text") << QStringLiteral("memo_Klartext") << true;
+    QTest::newRow("encode button") << QStringLiteral("btn_Dezimalblock") << true;
+    QTest::newRow("encrypt button") << QStringLiteral("btn_Verschlusseln") << true;
+    QTest::newRow("red word") << QStringLiteral("Label3") << false;
+    QTest::newRow("blue word") << QStringLiteral("Label8") << false;
+    QTest::newRow("red bold name") << QStringLiteral("Label52") << false;
+    QTest::newRow("blue bold name") << QStringLiteral("Label17") << false;
 }
 
 void DisabledTextTest::readableOnTheWindowGrey()
 {
     QFETCH(QString, name);
+    QFETCH(bool, disabled);
     TForm1& form = window_->Form();
     TControl* const control = form.FindControl(name.toStdString());
     QVERIFY(control != nullptr);
-    QVERIFY(!control->Enabled());
+    QCOMPARE(!control->Enabled(), disabled);
     // Its page in front, as the user sees it.
     for (TTabSheet* page : {form.tab_Empfanger1, form.tab_Absender}) {
         if (WidgetOf(page)->isAncestorOf(WidgetOf(control)))

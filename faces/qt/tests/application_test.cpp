@@ -5,6 +5,7 @@
 #include "base/conversion_failure.h"
 #include "controls/control_failures.h"
 #include "controls/failure_box_content.h"
+#include "controls/failure_box_look.h"
 #include "controls/tbutton.h"
 #include "controls/tform.h"
 #include "faces/qt/widget_of.h"
@@ -76,6 +77,8 @@ void ApplicationTest::realFailureBox()
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int fontPixels = 0;
+    int okWidth = 0;
     QTimer::singleShot(0, [&] {
         auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box != nullptr);
@@ -83,6 +86,8 @@ void ApplicationTest::realFailureBox()
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        fontPixels = box->font().pixelSize();
+        okWidth = box->button(QMessageBox::Ok)->width();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 
@@ -93,6 +98,9 @@ void ApplicationTest::realFailureBox()
     QCOMPARE(text, QStringLiteral("'x' ist kein gültiger Integerwert."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
+    // In the failure box's own look, as the page shows it.
+    QCOMPARE(fontPixels, FailureBoxFont.pixelHeight);
+    QVERIFY2(okWidth >= FailureBox.buttonWidth, qPrintable(QString::number(okWidth)));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
