@@ -194,4 +194,8 @@ void TMaskEdit::DiscardRefusedChange()
 void TMaskEdit::TookFocus(FocusArrival arrival)
 {
     state_.FocusArrived(arrival);
+    // The cursor the field holds, also where another window left the view's own.
+    if (arrival == FocusArrival::Returned) {
+        view_.ShowState();
+    }
 }

@@ -57,7 +57,8 @@ protected:
     void CheckFocusExit() override;
     // Restores the content as Esc does when the check would refuse.
     void DiscardRefusedChange() override;
-    // A move into the field keeps its content for Esc to restore; a return does not.
+    // A move into the field keeps its content for Esc to restore; a return
+    // does not, and shows the field's cursor and selection again.
     void TookFocus(FocusArrival arrival) override;
 
 private:

@@ -194,6 +194,22 @@ TEST_F(ControlsFixture, MemoShowsTheFailureOfAnEditsHandler)
     EXPECT_EQ(failures_, (std::vector<std::string>{"kaputt."}));
 }
 
+// The focus comes back from another window, such as the failure box, whose
+// toolkit may have left the view's cursor elsewhere: the fields show their own again.
+TEST_F(ControlsFixture, AReturnOfTheFocusShowsTheFieldsCursorAgain)
+{
+    TypeRefusedChange();
+    edit_->FocusArrived();
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"edit: content [  7 ]"}));
+
+    pages_.SetActivePage(first_);
+    memo_->SetText("ab");
+    memo_->SetFocus();
+    face_.shown.clear();
+    memo_->FocusArrived();
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"memo: text |ab"}));
+}
+
 struct SpokenLabel {
     const char* caption;
     const char* name;
