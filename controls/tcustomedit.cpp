@@ -60,23 +60,20 @@ EditResult TCustomEdit::Perform(const EditCommand& command)
     return {true, std::move(outcome.clipboardText)};
 }
 
-bool TCustomEdit::UserEdited(std::string_view utf8Text)
-{
-    AcceptedText accepted = Accepted(utf8Text, lines_ == FieldLines::Many ? LineBreaks::AsCrLf : LineBreaks::LeftOut);
-    const std::size_t length = CountedLength(accepted.text);
-    const int maxLength = state_.MaxLength();
-    if (maxLength > 0 && length > static_cast<std::size_t>(maxLength) && length > CountedLength(Text())) {
-        return false;
-    }
-    if (state_.SetText(std::move(accepted.text))) {
-        EventDispatch::Instance().Dispatch(this, OnChange);
-    }
-    return accepted.whole;
-}
-
 TextEditState& TCustomEdit::EditState()
 {
     return state_;
+}
+
+void TCustomEdit::TookFocus(FocusArrival arrival, FocusCause cause)
+{
+    if (arrival == FocusArrival::MovedIn && cause != FocusCause::Click && lines_ == FieldLines::One) {
+        SelectAll();
+        return;
+    }
+    if (arrival == FocusArrival::Returned) {
+        RequestViewUpdate();
+    }
 }
 
 void TCustomEdit::ApplyViewUpdate()

@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
 class TextView;
@@ -38,13 +37,6 @@ public:
     // dispatch when the text changed.
     EditResult Perform(const EditCommand& command) override;
 
-    // The face reports the view's text (UTF-8) after its toolkit made a
-    // change the user asked for; OnChange runs through the dispatch when it
-    // differs. What the control does not take is left out: what Accepted
-    // leaves out, and a change that would pass the limit. Returns false when
-    // the face must show the state again.
-    [[nodiscard]] bool UserEdited(std::string_view utf8Text);
-
     TNotifyEvent OnChange;
 
 protected:
@@ -61,6 +53,11 @@ protected:
     }
 
     TextEditState& EditState();
+
+    // A move into a one-line field by anything but a mouse press selects its
+    // text; a return of the focus, as from the failure box, shows the cursor
+    // and the selection the control holds again.
+    void TookFocus(FocusArrival arrival, FocusCause cause) override;
 
 private:
     void ApplyViewUpdate() override;

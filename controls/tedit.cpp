@@ -3,15 +3,9 @@
 
 #include "controls/control_face.h"
 #include "controls/control_views.h"
-#include "controls/text_acceptance.h"
 
 TEdit::TEdit(TControl* parent)
     : TCustomEdit(parent, FieldLines::One)
 {
     AdoptTextView(ControlFace::Current().MakeView(*this));
-}
-
-std::string TEdit::AcceptedUserText(std::string_view utf8Text)
-{
-    return Accepted(utf8Text, LineBreaks::LeftOut).text;
 }

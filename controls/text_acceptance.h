@@ -14,14 +14,7 @@
 // a text field does with an address pasted across lines.
 enum class LineBreaks { AsCrLf, LeftOut };
 
-// whole: nothing of the input was left out or composed, the form of a line
-// break held as "\r\n" aside; else the face shows the control's text again.
-struct AcceptedText {
-    std::string text;
-    bool whole = true;
-};
-
-[[nodiscard]] AcceptedText Accepted(std::string_view utf8Input, LineBreaks lineBreaks);
+[[nodiscard]] std::string Accepted(std::string_view utf8Input, LineBreaks lineBreaks);
 
 // Input typed or pasted at the cursor, where characterBefore (UTF-8, empty
 // for none or over a selection) stands before it. A combining mark at the

@@ -3,9 +3,6 @@
 
 #include "controls/control_views.h"
 #include "controls/tcustomedit.h"
-#include "controls/text_acceptance.h"
-
-#include <string_view>
 
 // A multi-line text box. Its text holds each line break as "\r\n"; only
 // characters Windows-1252 can hold enter it, and of the control characters
@@ -24,12 +21,6 @@ public:
     void SetWordWrap(bool wordWrap);
 
     void SetScrollBars(TScrollStyle scrollBars);
-
-    // What the memo takes of the user's input (all three UTF-8, as the view
-    // shows them) in place of the selection `replaced`, with characterBefore
-    // before the cursor: what AcceptedInput takes, as far as the limit allows.
-    [[nodiscard]] AcceptedInsertion InsertedInput(std::string_view utf8Input, std::string_view utf8Replaced,
-                                                  std::string_view utf8CharacterBefore) const;
 
 private:
     MemoView& view_;

@@ -268,6 +268,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 0, 400, 300}, true}),
     [](const testing::TestParamInfo<ClientAreaCase>& row) { return std::string(row.param.name); });
 
+// The focus comes back from another window, such as the failure box, whose
+// toolkit may have left the view's cursor elsewhere: the fields show their own again.
+TEST_F(ControlsFixture, AReturnOfTheFocusShowsTheFieldsCursorAgain)
+{
+    TypeRefusedChange();
+    edit_->FocusArrived(FocusCause::WindowActivated);
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"edit: content [  7 ] cursor 3"}));
+
+    pages_.SetActivePage(first_);
+    memo_->SetText("ab");
+    memo_->SetFocus();
+    face_.shown.clear();
+    memo_->FocusArrived(FocusCause::WindowActivated);
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"memo: text |ab"}));
+}
+
 struct SpokenLabel {
     const char* caption;
     const char* name;

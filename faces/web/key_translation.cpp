@@ -3,6 +3,7 @@
 
 #include "faces/web/dom.h"
 #include "base/cp1252.h"
+#include "base/utf8.h"
 
 #include <array>
 #include <optional>
@@ -82,10 +83,17 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     }
     if (const std::optional<Key> named = Find(NamedKeys, key)) {
         stroke.key = *named;
-    } else if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
+        return stroke;
+    }
+    // A key of one character types it; the names of the other keys are longer.
+    if (DecodeUtf8(key).codePoints.size() != 1) {
+        return stroke;
+    }
+    stroke.text = key;
+    stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
+    if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
         stroke.key = Key::Character;
         stroke.character = character->front();
-        stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
     }
     return stroke;
 }
@@ -120,18 +128,26 @@ std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelecti
 {
     const std::string inputType = inputEvent["inputType"].as<std::string>();
     EditCommand command;
+    if (inputType == "insertLineBreak" || inputType == "insertParagraph") {
+        command.text = "\n";
+        return command;
+    }
     if (inputType.starts_with("insert")) {
-        const EditAction action = inputType != "insertFromPaste" ? EditAction::Type
-                                  : fromSelection                ? EditAction::PasteSelection
-                                                                 : EditAction::Paste;
-        command.action = action;
+        command.action = inputType != "insertFromPaste" ? EditAction::Type
+                         : fromSelection                ? EditAction::PasteSelection
+                                                        : EditAction::Paste;
         command.text = dom::InsertedText(inputEvent).as<std::string>();
         return command;
     }
-    if (!inputType.starts_with("delete")) {
+    if (inputType == "historyUndo") {
+        command.action = EditAction::Undo;
+        return command;
+    }
+    // A drag's move out of the text takes nothing away: its drop comes in as typed.
+    if (!inputType.starts_with("delete") || inputType == "deleteByDrag") {
         return std::nullopt;
     }
-    // Any other deletion (to the line's start or end, by a drag) empties the selection.
+    // Any other deletion (to the line's start or end) empties the selection.
     command.action = Find(Deletions, inputType).value_or(EditAction::Delete);
     return command;
 }
