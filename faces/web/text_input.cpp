@@ -78,8 +78,9 @@ void TextInput::BeforeWindowInput()
 
 void TextInput::HandleKey(const val& event)
 {
-    // The window had the key first; a key it took was prevented.
-    keyLeft_ = !event["defaultPrevented"].as<bool>() && !KeyStrokeOf(event).text.empty();
+    // The window had the key first and typed its text or refused it: the
+    // browser's input of that text, until the key is up, is no edit of its own.
+    keyLeft_ = !KeyStrokeOf(event).text.empty();
 }
 
 void TextInput::HandleInput(const val& event)

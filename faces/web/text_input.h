@@ -59,7 +59,8 @@ private:
     Composition composition_;
     // A press of the middle button, whose paste comes as an event of its own.
     bool middlePress_ = false;
-    // A key the control left, whose text the browser would insert before the key is up.
+    // A key with a text, which the window typed or refused, and whose text the
+    // browser would insert before the key is up.
     bool keyLeft_ = false;
 };
 
