@@ -11,6 +11,7 @@ class LabelView;
 class MaskEditView;
 class MemoView;
 class PageControlView;
+class SystemClipboard;
 class TButton;
 class TEdit;
 class TForm;
@@ -46,6 +47,11 @@ public:
     [[nodiscard]] virtual std::unique_ptr<PageControlView> MakeView(TPageControl& pageControl) = 0;
     // A page's view is placed by its page control's AddPage.
     [[nodiscard]] virtual std::unique_ptr<CaptionView> MakeView(TTabSheet& page) = 0;
+
+    // The system clipboard, where the face reads and writes it at a key's
+    // press; nullptr where it reaches the clipboard only in its toolkit's own
+    // copy, cut and paste events (the page's), which it hands in as commands.
+    [[nodiscard]] virtual SystemClipboard* Clipboard() = 0;
 
 protected:
     // Installs this face.

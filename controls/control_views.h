@@ -63,21 +63,23 @@ public:
     [[nodiscard]] virtual Point TopLeftOf(std::size_t index) const = 0;
 };
 
-// A memo: its text, with each line break "\r\n", and its wrapping.
-class MemoView : public ControlView {
+// A memo or an edit box: text, cursor and selection come from its
+// control's TextEditState.
+class TextView : public ControlView {
 public:
-    // Replaces what the memo shows; no user change follows from it.
-    virtual void ShowText(const std::string& text) = 0;
+    // Shows the state; no user edit follows from it.
+    virtual void ShowState() = 0;
+};
+
+// A memo: its text, with each line break "\r\n", and its wrapping.
+class MemoView : public TextView {
+public:
     virtual void ShowWordWrap(bool wordWrap) = 0;
     virtual void ShowScrollBars(TScrollStyle scrollBars) = 0;
 };
 
-// A one-line edit box.
-class EditView : public ControlView {
-public:
-    // Replaces what the box shows, from its beginning; no user change follows from it.
-    virtual void ShowText(const std::string& text) = 0;
-};
+// A one-line edit box, which keeps the cursor in sight.
+class EditView : public TextView {};
 
 // The masked edit: content, cursor and selection come from its MaskEditState.
 class MaskEditView : public ControlView {

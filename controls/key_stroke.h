@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 // A key as the controls understand it, whatever toolkit reported it: the
 // named keys the controls decide on, or a character key.
 enum class Key {
@@ -14,6 +16,7 @@ enum class Key {
     Right,
     Home,
     End,
+    Insert,
     // Any key the controls leave to the toolkit.
     Other,
 };
@@ -26,6 +29,9 @@ struct KeyStroke {
     bool shift = false;
     bool control = false;
     bool alt = false;
+    // The text the key types, as the toolkit reports it (UTF-8); empty for
+    // none. Whether it is typed is the control's to decide.
+    std::string text{};
 
     // No Ctrl and no Alt held; Shift may be.
     [[nodiscard]] bool WithoutControlOrAlt() const { return !control && !alt; }

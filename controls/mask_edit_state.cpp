@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,8 @@ bool MaskEditState::SetText(std::string_view cp1252Text)
         return false;
     }
     content_ = content;
-    Select(0, 0);
+    Place(0, 0);
+    undo_.Clear();
     return true;
 }
 
@@ -78,8 +80,12 @@ std::string MaskEditState::SelectedText() const
 
 void MaskEditState::Select(int anchor, int cursor)
 {
-    anchor_ = std::clamp(anchor, 0, PositionCount);
-    cursor_ = std::clamp(cursor, 0, PositionCount);
+    const int anchorBefore = anchor_;
+    const int cursorBefore = cursor_;
+    Place(anchor, cursor);
+    if (anchor_ != anchorBefore || cursor_ != cursorBefore) {
+        undo_.EndRun();
+    }
 }
 
 void MaskEditState::SelectAll()
@@ -89,22 +95,22 @@ void MaskEditState::SelectAll()
 
 MaskEditOutcome MaskEditState::Type(std::string_view cp1252Characters)
 {
-    const std::string before = content_;
+    const FieldSnapshot before = Snapshot();
     bool refused = false;
     for (const char character : cp1252Characters) {
         refused = !Put(character) || refused;
     }
-    return UserEdit(before, refused);
+    return UserEdit(before, EditRun::Typing, refused);
 }
 
 MaskEditOutcome MaskEditState::Backspace()
 {
-    return Erase(cursor_ - 1);
+    return Erase(cursor_ - 1, EditRun::DeletingBackward);
 }
 
 MaskEditOutcome MaskEditState::Delete()
 {
-    return Erase(cursor_);
+    return Erase(cursor_, EditRun::DeletingForward);
 }
 
 MaskEditCut MaskEditState::Cut()
@@ -113,10 +119,30 @@ MaskEditCut MaskEditState::Cut()
         return {};
     }
     MaskEditCut cut{SelectedText()};
-    const std::string before = content_;
+    const FieldSnapshot before = Snapshot();
     EmptySelection();
-    cut.changed = UserEdit(before, false).changed;
+    cut.changed = UserEdit(before, EditRun::Single, false).changed;
     return cut;
+}
+
+bool MaskEditState::CanUndo() const
+{
+    return undo_.CanUndo();
+}
+
+MaskEditOutcome MaskEditState::Undo()
+{
+    if (!undo_.CanUndo()) {
+        return {};
+    }
+    const std::string before = content_;
+    FieldSnapshot undone = undo_.Undo(Snapshot());
+    content_ = std::move(undone.content);
+    anchor_ = undone.anchor;
+    cursor_ = undone.cursor;
+    const bool changed = content_ != before;
+    modified_ = modified_ || changed;
+    return {changed, false};
 }
 
 bool MaskEditState::Modified() const
@@ -146,7 +172,7 @@ bool MaskEditState::Check()
     }
     // Refuses() found it among the required positions.
     const int firstEmpty = static_cast<int>(content_.find(EmptyPosition));
-    Select(firstEmpty, firstEmpty);
+    Place(firstEmpty, firstEmpty);
     return false;
 }
 
@@ -174,19 +200,19 @@ void MaskEditState::EmptySelection()
 {
     const int start = SelectionStart();
     std::fill(content_.begin() + start, content_.begin() + SelectionEnd(), EmptyPosition);
-    Select(start, start);
+    Place(start, start);
 }
 
-MaskEditOutcome MaskEditState::Erase(int position)
+MaskEditOutcome MaskEditState::Erase(int position, EditRun run)
 {
-    const std::string before = content_;
+    const FieldSnapshot before = Snapshot();
     if (HasSelection()) {
         EmptySelection();
     } else if (position >= 0 && position < PositionCount) {
         content_[At(position)] = EmptyPosition;
-        Select(position, position);
+        Place(position, position);
     }
-    return UserEdit(before, false);
+    return UserEdit(before, run, false);
 }
 
 bool MaskEditState::Put(char character)
@@ -202,14 +228,22 @@ bool MaskEditState::Put(char character)
         return false;
     }
     content_[At(cursor_)] = character;
-    Select(cursor_ + 1, cursor_ + 1);
+    Place(cursor_ + 1, cursor_ + 1);
     return true;
 }
 
-MaskEditOutcome MaskEditState::UserEdit(const std::string& before, bool refused)
+FieldSnapshot MaskEditState::Snapshot() const
 {
-    const bool changed = content_ != before;
+    return {content_, anchor_, cursor_};
+}
+
+MaskEditOutcome MaskEditState::UserEdit(const FieldSnapshot& before, EditRun run, bool refused)
+{
+    const bool changed = content_ != before.content;
     modified_ = modified_ || changed;
+    if (changed) {
+        undo_.Record(run, before, cursor_);
+    }
     return {changed, refused};
 }
 
@@ -218,6 +252,13 @@ bool MaskEditState::Restore()
     const bool changed = content_ != restoreContent_;
     content_ = restoreContent_;
     modified_ = false;
-    Select(0, 0);
+    Place(0, 0);
+    undo_.Clear();
     return changed;
+}
+
+void MaskEditState::Place(int anchor, int cursor)
+{
+    anchor_ = std::clamp(anchor, 0, PositionCount);
+    cursor_ = std::clamp(cursor, 0, PositionCount);
 }

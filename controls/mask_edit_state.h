@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/edit_undo.h"
 #include "controls/focus_holder.h"
 
 #include <string>
@@ -56,7 +57,7 @@ public:
     // The selected positions as shown, blanks included.
     [[nodiscard]] std::string SelectedText() const;
     // Selects from anchor to cursor, both held within 0 to 4; equal ones only
-    // place the cursor.
+    // place the cursor. A change ends a run of edits (EditUndo).
     void Select(int anchor, int cursor);
     void SelectAll();
 
@@ -70,6 +71,10 @@ public:
     MaskEditOutcome Backspace();
     MaskEditOutcome Delete();
     MaskEditCut Cut();
+    // Takes the last edit back, or brings back what the undo before took
+    // (EditUndo); a run of typing or of one deleting key is one edit.
+    MaskEditOutcome Undo();
+    [[nodiscard]] bool CanUndo() const;
 
     [[nodiscard]] bool Modified() const;
     // Remembers the content as the one to restore, unless the focus returned.
@@ -92,11 +97,15 @@ private:
     // Blanks the selected positions and leaves the cursor at their start.
     void EmptySelection();
     // Empties the selection, else the one position given, if it is inside the field.
-    MaskEditOutcome Erase(int position);
+    MaskEditOutcome Erase(int position, EditRun run);
     // Puts one character at the cursor; false when it is refused.
     [[nodiscard]] bool Put(char character);
-    // Sets the mark when the user's edit changed the content from before.
-    MaskEditOutcome UserEdit(const std::string& before, bool refused);
+    [[nodiscard]] FieldSnapshot Snapshot() const;
+    // Sets the mark and keeps what Undo brings back when the user's edit
+    // changed the content from before.
+    MaskEditOutcome UserEdit(const FieldSnapshot& before, EditRun run, bool refused);
+    // Puts anchor and cursor within 0 to 4, as an edit leaves them.
+    void Place(int anchor, int cursor);
     // Brings back the content to restore, cursor at the start, and clears the
     // mark; true when the content changed.
     bool Restore();
@@ -106,4 +115,5 @@ private:
     int anchor_ = 0;
     int cursor_ = 0;
     bool modified_ = false;
+    EditUndo undo_;
 };

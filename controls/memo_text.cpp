@@ -66,6 +66,40 @@ std::size_t CountedLength(std::string_view text)
     return length;
 }
 
+std::size_t ShownPosition(std::string_view heldText, std::size_t at)
+{
+    std::size_t shown = 0;
+    for (std::size_t position = 0; position < at; position = NextPosition(heldText, position)) {
+        ++shown;
+    }
+    return shown;
+}
+
+std::size_t HeldPosition(std::string_view heldText, std::size_t shown)
+{
+    std::size_t at = 0;
+    for (; shown > 0 && at < heldText.size(); --shown) {
+        at = NextPosition(heldText, at);
+    }
+    return at;
+}
+
+std::size_t NextPosition(std::string_view heldText, std::size_t at)
+{
+    if (at >= heldText.size()) {
+        return heldText.size();
+    }
+    return heldText.substr(at, CrLf.size()) == CrLf ? at + CrLf.size() : at + 1;
+}
+
+std::size_t PreviousPosition(std::string_view heldText, std::size_t at)
+{
+    if (at == 0) {
+        return 0;
+    }
+    return at >= CrLf.size() && heldText.substr(at - CrLf.size(), CrLf.size()) == CrLf ? at - CrLf.size() : at - 1;
+}
+
 std::string FittingText(std::string_view accepted, std::size_t keptLength, int maxLength)
 {
     std::string inserted(accepted);

@@ -18,6 +18,16 @@
 // The number of characters as the memo's Text counts them: a line break two.
 [[nodiscard]] std::size_t CountedLength(std::string_view text);
 
+// Positions in a held text, which a cursor may take: never between the "\r"
+// and the "\n" of a line break. A view counts the same positions with each
+// line break as one character, as it shows it.
+[[nodiscard]] std::size_t ShownPosition(std::string_view heldText, std::size_t at);
+// The held position of a shown one, at most the end of the text.
+[[nodiscard]] std::size_t HeldPosition(std::string_view heldText, std::size_t shown);
+// The position one character after or before at, a line break counted as one.
+[[nodiscard]] std::size_t NextPosition(std::string_view heldText, std::size_t at);
+[[nodiscard]] std::size_t PreviousPosition(std::string_view heldText, std::size_t at);
+
 // What the memo inserts of the accepted input (AcceptedInput), each line
 // break as "\r\n": as many characters from the start as fit into the room
 // maxLength leaves beside the keptLength characters that stay, both counted

@@ -35,21 +35,18 @@ constexpr char32_t ParagraphSeparator = U'\u2029';
     return UnicodeToCp1252(codePoint) && !IsHiddenControl(codePoint);
 }
 
-[[nodiscard]] AcceptedText HeldText(std::u32string_view composed, LineBreaks lineBreaks)
+[[nodiscard]] std::string HeldText(std::u32string_view composed, LineBreaks lineBreaks)
 {
-    AcceptedText held;
-    held.text.reserve(composed.size());
+    std::string held;
+    held.reserve(composed.size());
     for (std::size_t position = 0; position < composed.size(); ++position) {
         const char32_t codePoint = composed[position];
         if (IsLineBreak(codePoint)) {
             const bool crLf = codePoint == U'\r' && position + 1 < composed.size() && composed[position + 1] == U'\n';
             position += crLf ? 1 : 0;
-            held.text += lineBreaks == LineBreaks::AsCrLf ? "\r\n" : "";
-            held.whole = held.whole && lineBreaks == LineBreaks::AsCrLf;
+            held += lineBreaks == LineBreaks::AsCrLf ? "\r\n" : "";
         } else if (IsHeld(codePoint)) {
-            held.text += static_cast<char>(*UnicodeToCp1252(codePoint));
-        } else {
-            held.whole = false;
+            held += static_cast<char>(*UnicodeToCp1252(codePoint));
         }
     }
     return held;
@@ -57,13 +54,9 @@ constexpr char32_t ParagraphSeparator = U'\u2029';
 
 } // namespace
 
-AcceptedText Accepted(std::string_view utf8Input, LineBreaks lineBreaks)
+std::string Accepted(std::string_view utf8Input, LineBreaks lineBreaks)
 {
-    const DecodedUtf8 decoded = DecodeUtf8(utf8Input);
-    const std::u32string composed = CanonicallyComposed(decoded.codePoints);
-    AcceptedText accepted = HeldText(composed, lineBreaks);
-    accepted.whole = accepted.whole && !decoded.malformed && composed == decoded.codePoints;
-    return accepted;
+    return HeldText(Composed(utf8Input), lineBreaks);
 }
 
 AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf8CharacterBefore, LineBreaks lineBreaks)
@@ -73,17 +66,8 @@ AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf
         const std::u32string joined = Composed(std::string(utf8CharacterBefore) + std::string(utf8Input));
         const bool composedWithBefore = !joined.empty() && joined.front() != before.front();
         if (composedWithBefore && IsHeld(joined.front())) {
-            return {HeldText(joined, lineBreaks).text, true};
+            return {HeldText(joined, lineBreaks), true};
         }
     }
-    return {Accepted(utf8Input, lineBreaks).text, false};
-}
-
-EditCommand TextCommand(EditAction action, std::string_view utf8Text)
-{
-    EditCommand command;
-    command.action = action;
-    command.text = HeldCp1252(utf8Text);
-    command.textLacksCharacters = !Utf8ToCp1252(utf8Text);
-    return command;
+    return {Accepted(utf8Input, lineBreaks), false};
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/edit_command.h"
-
 #include <string>
 #include <string_view>
 
@@ -16,14 +14,7 @@
 // a text field does with an address pasted across lines.
 enum class LineBreaks { AsCrLf, LeftOut };
 
-// whole: nothing of the input was left out or composed, the form of a line
-// break held as "\r\n" aside; else the face shows the control's text again.
-struct AcceptedText {
-    std::string text;
-    bool whole = true;
-};
-
-[[nodiscard]] AcceptedText Accepted(std::string_view utf8Input, LineBreaks lineBreaks);
+[[nodiscard]] std::string Accepted(std::string_view utf8Input, LineBreaks lineBreaks);
 
 // Input typed or pasted at the cursor, where characterBefore (UTF-8, empty
 // for none or over a selection) stands before it. A combining mark at the
@@ -33,11 +24,6 @@ struct AcceptedInsertion {
     std::string text;
     bool replacesCharacterBefore = false;
 };
-
-// A command with the user's text (UTF-8) for a field that checks each
-// character itself (the masked edit): what Windows-1252 holds of the text,
-// and whether it lacks characters.
-[[nodiscard]] EditCommand TextCommand(EditAction action, std::string_view utf8Text);
 
 [[nodiscard]] AcceptedInsertion AcceptedInput(std::string_view utf8Input, std::string_view utf8CharacterBefore,
                                               LineBreaks lineBreaks);

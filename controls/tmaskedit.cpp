@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/tmaskedit.h"
 
+#include "base/cp1252.h"
 #include "controls/control_face.h"
 #include "controls/control_failures.h"
 #include "controls/control_views.h"
@@ -9,6 +10,7 @@
 #include "controls/focus_exit.h"
 
 #include <algorithm>
+#include <utility>
 
 TMaskEdit::TMaskEdit(TControl* parent)
     : TControl(parent, FocusKind::ByTabAndPress)
@@ -51,8 +53,8 @@ const MaskEditState& TMaskEdit::State() const
 
 bool TMaskEdit::KeyPressed(const KeyStroke& key)
 {
-    if (const std::optional<EditCommand> command = EditCommandForKey(key)) {
-        return Perform(*command).used;
+    if (PerformKeyCommand(*this, key, FieldLines::One)) {
+        return true;
     }
     switch (key.key) {
     case Key::Escape:
@@ -80,8 +82,8 @@ EditResult TMaskEdit::Perform(const EditCommand& command)
     switch (command.action) {
     case EditAction::Type:
     case EditAction::Paste:
-        outcome = state_.Type(command.text);
-        outcome.refused = outcome.refused || command.textLacksCharacters;
+        outcome = state_.Type(HeldCp1252(command.text));
+        outcome.refused = outcome.refused || !Utf8ToCp1252(command.text);
         break;
     case EditAction::PasteSelection:
         // Refused without a beep, as no key was typed.
@@ -107,20 +109,24 @@ EditResult TMaskEdit::Perform(const EditCommand& command)
     case EditAction::SelectAll:
         state_.SelectAll();
         break;
+    case EditAction::Undo:
+        outcome = state_.Undo();
+        break;
     case EditAction::MoveLeft:
     case EditAction::MoveRight:
+    case EditAction::MoveWordLeft:
+    case EditAction::MoveWordRight:
     case EditAction::MoveHome:
     case EditAction::MoveEnd:
         MoveCursor(command.action, command.extend);
         break;
+    case EditAction::Select:
+        // The toolkit shows it already.
+        state_.Select(command.anchor, command.cursor);
+        return result;
     }
     ShowEdit(outcome);
     return result;
-}
-
-void TMaskEdit::Select(int anchor, int cursor)
-{
-    state_.Select(anchor, cursor);
 }
 
 void TMaskEdit::ShowEdit(MaskEditOutcome outcome)
@@ -149,6 +155,8 @@ void TMaskEdit::MoveCursor(EditAction move, bool extend)
         to = collapse ? std::max(anchor, cursor) : cursor + 1;
         break;
     case EditAction::MoveHome:
+    case EditAction::MoveWordLeft:
+        // In a field as short as this, a word is its whole content.
         to = 0;
         break;
     default:

@@ -35,7 +35,8 @@ public:
     // What the view shows.
     [[nodiscard]] const MaskEditState& State() const;
 
-    // A key pressed while the field holds the focus: the editing keys, Esc
+    // A key pressed while the field holds the focus: the editing keys and
+    // the typed text (EditCommandForKey), Esc
     // (restores the content of the move-in), Enter and Tab (check the content
     // as a focus move does; a refusal is shown and keeps the key). False when
     // the field leaves the key to the window, or a Tab to its face's focus move.
@@ -44,9 +45,6 @@ public:
     // through the dispatch when the content changed. A middle click's paste
     // is refused, as it would bypass the field's check of what is typed.
     EditResult Perform(const EditCommand& command) override;
-    // The user moved the cursor or the selection, with the mouse or as an
-    // input method does.
-    void Select(int anchor, int cursor);
     // Runs OnClick through the dispatch, after a click into the field.
     void Clicked();
 

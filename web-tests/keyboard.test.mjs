@@ -33,9 +33,8 @@ const closingTests = Object.fromEntries(Object.entries(closings).map(([closing, 
   },
 ]));
 
-// Alt with a character as the browser reports it on each system, whether the
-// page leaves it to the browser, which types it, and the page it brings to the
-// front, if any: Apple's Option key is the layout's third level ("@" is
+// Alt with a character as the browser reports it on each system, whether it
+// types its character into the memo, and the page it brings to the front, if any: Apple's Option key is the layout's third level ("@" is
 // Option+L, "€" Option+E on a German Mac), as AltGr is on Windows, which
 // reports it as Ctrl+Alt; elsewhere Alt and a character is an accelerator
 // (Alt+N starts again on page 1, Alt+E shows the Extra page) or the system's
@@ -144,14 +143,16 @@ inEachEngine({
     const seen = [];
     for (const key of altKeys.map(({ typed, page, ...reported }) => reported)) {
       const pageBefore = await selectedTab(window_);
-      const prevented = await window_.evaluate(({ platform, ...init }) => {
+      // Typed: the memo took the key's character; the program types it itself, the browser does not.
+      const typed = await window_.evaluate(({ platform, ...init }) => {
         Object.defineProperty(navigator, 'platform', { value: platform, configurable: true });
-        const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
-        document.activeElement.dispatchEvent(event);
-        return event.defaultPrevented;
+        const memo = document.activeElement;
+        const before = memo.value;
+        memo.dispatchEvent(new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true }));
+        return memo.value === before + init.key;
       }, key);
       const pageAfter = await selectedTab(window_);
-      seen.push({ ...key, typed: !prevented, page: pageAfter === pageBefore ? undefined : pageAfter });
+      seen.push({ ...key, typed, page: pageAfter === pageBefore ? undefined : pageAfter });
     }
     expect(seen).toEqual(altKeys);
   },

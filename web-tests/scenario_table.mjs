@@ -4,11 +4,19 @@
 // through a window driver's user actions.
 import { readFileSync } from 'node:fs';
 
-// A line's words and quoted texts, the quotes read as JSON strings.
+// A line's words and quoted texts, the quotes read as JSON strings; "TEXT"*N repeats a text N times, and
+// "+" joins it with the quoted text that follows.
+const quoted = String.raw`"(?:[^"\\]|\\.)*"(?:\*\d+)?`;
+const joinedText = word => [...word.matchAll(new RegExp(quoted, 'g'))]
+  .map(([piece]) => {
+    const [, text, times] = piece.match(/^(".*")(?:\*(\d+))?$/);
+    return JSON.parse(text).repeat(times === undefined ? 1 : Number(times));
+  })
+  .join('');
 function words(text) {
   const found = [];
-  const pattern = /"(?:[^"\\]|\\.)*"|[^ ]+/g;
-  for (const [word] of text.matchAll(pattern)) found.push(word.startsWith('"') ? JSON.parse(word) : word);
+  const pattern = new RegExp(`${quoted}(?:\\+${quoted})*|[^ ]+`, 'g');
+  for (const [word] of text.matchAll(pattern)) found.push(word.startsWith('"') ? joinedText(word) : word);
   return found;
 }
 

@@ -7,9 +7,11 @@ import { ActionImpossibleHere, readScenarios, runScenario } from './scenario_tab
 import { byName, clickControl, paste, shownValue } from './window.mjs';
 
 const faceOf = { Chromium: 'chromium', 'Firefox ESR': 'firefox', WebKit: 'webkit' };
-// The table's key names as the drivers press them.
-const keyNames = { Ctrl: 'Control', Esc: 'Escape', Left: 'ArrowLeft', Right: 'ArrowRight', A: 'a', Space: ' ' };
-const pressed = combination => combination.split('+').map(part => keyNames[part] ?? part).join('+');
+// The table's key names as the drivers press them; a letter as a keyboard
+// reports it without Shift.
+const keyNames = { Ctrl: 'Control', Esc: 'Escape', Left: 'ArrowLeft', Right: 'ArrowRight', Space: ' ' };
+const pressed = combination => combination.split('+')
+  .map(part => keyNames[part] ?? (/^[A-Z]$/.test(part) ? part.toLowerCase() : part)).join('+');
 
 // The user's actions and what the scenarios read, on one engine's window.
 function userOf(window_) {

@@ -31,6 +31,8 @@ const onScreenEdits = {
     { select: [0, 5], input: ['insertReplacementText', { data: 'Gru\u0308\u00df' }], shown: 'Grüß Wald' },
     { input: ['deleteContentBackward'], shown: 'Grü Wald' },
     { select: [3, 8], input: ['deleteContentBackward'], shown: 'Grü' },
+    { input: ['historyUndo'], shown: 'Grü Wald' },
+    { input: ['historyRedo'], shown: 'Grü Wald' },
   ],
   edtD2: [
     { input: ['insertText', { data: '1a2' }], shown: '12  ' },
@@ -95,6 +97,55 @@ inEachEngine({
     expect(await shownValue(window_, 'Edit1')).toBe('abcd\te');
   },
 
+  'a key the memo left types nothing after it, and an edit the page cannot cancel keeps to the rules': async window_ => {
+    await openMemo(window_);
+    await window_.type('ab');
+    // As Option with a letter types on a Mac: the key comes first, then its text.
+    await window_.evaluate(() => document.activeElement.dispatchEvent(
+      new KeyboardEvent('keydown', { key: 'q', altKey: true, bubbles: true, cancelable: true })));
+    await sendInput(window_, 'insertText', { data: 'q' });
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('ab');
+    await sendInput(window_, 'insertText', { data: 'c' });
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('abc');
+    await sendInput(window_, 'insertText', { data: '\u4e2dd', cancelable: false });
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('abcd');
+    expect(await shownText(window_, 'lblzaehler')).toBe('4');
+  },
+
+  'the cursor stays in view in the memo and in an edit box, as the page moves it': async window_ => {
+    const scroll = name => window_.evaluate(found => {
+      const field = document.querySelector(found);
+      return { top: field.scrollTop, left: field.scrollLeft, bottomGap: field.scrollHeight - field.clientHeight - field.scrollTop,
+               rightGap: field.scrollWidth - field.clientWidth - field.scrollLeft };
+    }, `[data-name="${name}"]`);
+    await openMemo(window_);
+    for (let line = 0; line < 12; ++line) {
+      await window_.type(`Zeile ${line}`);
+      await window_.press('Enter');
+    }
+    await window_.type('Ende');
+    const atTheEnd = await scroll('memo_Klartext');
+    expect(atTheEnd.top).toBeGreaterThan(0);
+    expect(atTheEnd.bottomGap).toBeLessThan(2);
+    await window_.press('Control+Home');
+    expect((await scroll('memo_Klartext')).top).toBe(0);
+    await openEditBox(window_);
+    await window_.type('x'.repeat(60));
+    const edited = await scroll('Edit1');
+    expect(edited.left).toBeGreaterThan(0);
+    expect(edited.rightGap).toBeLessThan(2);
+    await window_.press('Home');
+    expect((await scroll('Edit1')).left).toBe(0);
+  },
+
+  'a selection the browser made is the one the next key replaces': async window_ => {
+    await openMemo(window_);
+    await window_.type('abcd');
+    await selectInFocused(window_, 1, 3);
+    await window_.type('x');
+    expect(await shownValue(window_, 'memo_Klartext')).toBe('axd');
+  },
+
   'an on-screen keyboard\'s insertions, autocorrections and deletions reach memo and field by their rules': async window_ => {
     await openMemo(window_);
     for (const [field, edits] of Object.entries(onScreenEdits)) {
@@ -108,7 +159,7 @@ inEachEngine({
         await sendInput(window_, ...input);
         expect(await shownValue(window_, field), `${field}: ${input[0]} ${JSON.stringify(input[1])}`).toBe(shown);
       }
-      if (field === 'memo_Klartext') expect(await shownText(window_, 'lblzaehler')).toBe('3');
+      if (field === 'memo_Klartext') expect(await shownText(window_, 'lblzaehler')).toBe('8');
     }
   },
 });

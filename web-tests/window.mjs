@@ -95,14 +95,15 @@ export async function receiveText(window_, d) {
 // keyboard or a paste sends it to the focused text field: a beforeinput event with the text as data or
 // on a data transfer (set on the event itself, as WebKit leaves out one given
 // to the constructor); unless the page cancels it, the browser's own edit of
-// the focused field's selection and an input event.
-export function sendInput(window_, inputType, { data = null, transfer = null } = {}) {
-  return window_.evaluate(([type, text, transferred]) => {
+// the focused field's selection and an input event. Some edits the page
+// cannot cancel (cancelable false).
+export function sendInput(window_, inputType, { data = null, transfer = null, cancelable = true } = {}) {
+  return window_.evaluate(([type, text, transferred, mayCancel]) => {
     const field = document.activeElement;
     // Only a text field takes text.
     if (typeof field.setRangeText !== 'function') return;
     const init = { inputType: type, data: text, bubbles: true };
-    const before = new InputEvent('beforeinput', { ...init, cancelable: true });
+    const before = new InputEvent('beforeinput', { ...init, cancelable: mayCancel });
     if (transferred !== null) {
       const dataTransfer = new DataTransfer();
       dataTransfer.setData('text/plain', transferred);
@@ -113,7 +114,7 @@ export function sendInput(window_, inputType, { data = null, transfer = null } =
       ? Math.max(0, field.selectionStart - 1) : field.selectionStart;
     field.setRangeText(text ?? transferred ?? '', start, field.selectionEnd, 'end');
     field.dispatchEvent(new InputEvent('input', init));
-  }, [inputType, data, transfer]);
+  }, [inputType, data, transfer, cancelable]);
 }
 
 // Pastes the text into the focused field as the browser does on Ctrl+V.

@@ -3,6 +3,7 @@
 
 #include "faces/fake/fake_face.h"
 
+#include "base/failure.h"
 #include "controls/control_failures.h"
 #include "controls/control_views.h"
 #include "controls/event_dispatch.h"
@@ -52,7 +53,7 @@ protected:
     {
         pages_.SetActivePage(second_);
         edit_->SetFocus();
-        edit_->Select(2, 2);
+        static_cast<void>(edit_->Perform(SelectCommand(2, 2)));
         edit_->Perform({EditAction::Type, "7"});
         ASSERT_EQ(edit_->Text(), "  7");
         editChanges_ = 0;
@@ -174,51 +175,29 @@ TEST_F(ControlsFixture, MemoRunsOnChangeOnlyForAnotherText)
     memo_->SetText("a\nb");
     EXPECT_EQ(memo_->Text(), "a\r\nb");
     EXPECT_EQ(memoChanges_, 1);
-    EXPECT_TRUE(Shown("memo: text a\r\nb"));
+    EXPECT_TRUE(Shown("memo: text |a\nb"));
     face_.shown.clear();
 
     memo_->SetText("a\r\nb");
-    EXPECT_TRUE(memo_->UserEdited("a\nb"));
     EXPECT_EQ(memoChanges_, 1);
     EXPECT_TRUE(face_.shown.empty());
 
-    EXPECT_TRUE(memo_->UserEdited("a\nbc"));
+    static_cast<void>(memo_->Perform({EditAction::Backspace}));
+    EXPECT_EQ(memoChanges_, 1);
+    static_cast<void>(memo_->Perform({EditAction::MoveEnd}));
+    static_cast<void>(memo_->Perform({EditAction::Type, "c"}));
     EXPECT_EQ(memo_->Text(), "a\r\nbc");
     EXPECT_EQ(memoChanges_, 2);
-    // The user's own edit is shown already.
-    EXPECT_TRUE(face_.shown.empty());
+    EXPECT_EQ(face_.shown.back(), "memo: text a\nbc|");
 }
 
-// A change that reached the face's text box past the memo's rules: the memo
-// keeps what it takes and asks to be shown again.
-TEST_F(ControlsFixture, MemoLeavesOutWhatTheUserCannotBringIn)
+// The user's edit raises OnChange through the dispatch: its failure is shown, not thrown.
+TEST_F(ControlsFixture, MemoShowsTheFailureOfAnEditsHandler)
 {
-    memo_->SetMaxLength(6);
-    EXPECT_FALSE(memo_->UserEdited("ab\a" "c"));
-    EXPECT_EQ(memo_->Text(), "abc");
-    EXPECT_FALSE(memo_->UserEdited("abc\nxyz"));
-    EXPECT_EQ(memo_->Text(), "abc");
-    EXPECT_TRUE(memo_->UserEdited("ab"));
-    EXPECT_EQ(memo_->Text(), "ab");
-    EXPECT_EQ(memoChanges_, 2);
-}
-
-TEST_F(ControlsFixture, MemoAcceptsWhatFitsBesideTheKeptText)
-{
-    memo_->SetMaxLength(6);
-    memo_->SetText("ab\r\ncd");
-    EXPECT_EQ(memo_->InsertedInput("xyz", "", "d").text, "");
-    EXPECT_EQ(memo_->InsertedInput("xyz", "cd", "").text, "xy");
-    // A replaced line break frees two, in any of its forms.
-    EXPECT_EQ(memo_->InsertedInput("x\ty", "\n", "").text, "x\t");
-    EXPECT_EQ(memo_->InsertedInput("x\ty", "\u2029", "").text, "x\t");
-    // A mark composing with the character before takes that character's place, also at the limit.
-    memo_->SetText("ab\r\ncu");
-    const AcceptedInsertion composed = memo_->InsertedInput("\u0308", "", "u");
-    EXPECT_EQ(composed.text, "\xFC");
-    EXPECT_TRUE(composed.replacesCharacterBefore);
-    // Over a selection the mark does not reach the character before it.
-    EXPECT_EQ(memo_->InsertedInput("\u0308", "u", "c").text, "");
+    memo_->OnChange = [](TObject*) { throw Failure("kaputt"); };
+    EXPECT_NO_THROW(static_cast<void>(memo_->Perform({EditAction::Type, "x"})));
+    EXPECT_EQ(memo_->Text(), "x");
+    EXPECT_EQ(failures_, (std::vector<std::string>{"kaputt."}));
 }
 
 // What the window system tells the window, one report a row.
@@ -288,6 +267,22 @@ INSTANTIATE_TEST_SUITE_P(
         ClientAreaCase{"ShownAgainWithAnotherSize", bsSingle, {{wsMinimized, 0, 0}, {wsNormal, 410, 310}},
                        {0, 0, 400, 300}, true}),
     [](const testing::TestParamInfo<ClientAreaCase>& row) { return std::string(row.param.name); });
+
+// The focus comes back from another window, such as the failure box, whose
+// toolkit may have left the view's cursor elsewhere: the fields show their own again.
+TEST_F(ControlsFixture, AReturnOfTheFocusShowsTheFieldsCursorAgain)
+{
+    TypeRefusedChange();
+    edit_->FocusArrived(FocusCause::WindowActivated);
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"edit: content [  7 ] cursor 3"}));
+
+    pages_.SetActivePage(first_);
+    memo_->SetText("ab");
+    memo_->SetFocus();
+    face_.shown.clear();
+    memo_->FocusArrived(FocusCause::WindowActivated);
+    EXPECT_EQ(face_.shown, (std::vector<std::string>{"memo: text |ab"}));
+}
 
 struct SpokenLabel {
     const char* caption;

@@ -94,13 +94,13 @@ public:
     // The user types at a position of the field, which holds the focus.
     void TypeIntoField(int position, const char* typed)
     {
-        field_->Select(position, position);
+        static_cast<void>(field_->Perform(SelectCommand(position, position)));
         static_cast<void>(field_->Perform({EditAction::Type, typed}));
     }
 
     void EmptyPosition(int position)
     {
-        field_->Select(position, position + 1);
+        static_cast<void>(field_->Perform(SelectCommand(position, position + 1)));
         static_cast<void>(field_->Perform({EditAction::Delete, ""}));
     }
 

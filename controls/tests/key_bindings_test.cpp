@@ -6,8 +6,10 @@
 #include "controls/edit_keys.h"
 #include "controls/event_dispatch.h"
 #include "controls/tbutton.h"
+#include "controls/tedit.h"
 #include "controls/tform.h"
 #include "controls/tmaskedit.h"
+#include "controls/tmemo.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 
@@ -22,12 +24,21 @@ namespace {
 
 KeyStroke Stroke(Key key, bool shift = false, bool control = false, bool alt = false)
 {
-    return {key, '\0', shift, control, alt};
+    return {key, '\0', shift, control, alt, {}};
 }
 
+// A character key with the text it types.
 KeyStroke Typed(char character, bool shift = false, bool control = false, bool alt = false)
 {
-    return {Key::Character, character, shift, control, alt};
+    return {Key::Character, character, shift, control, alt, std::string(1, character)};
+}
+
+// A key Windows-1252 has no character for, which types its text.
+KeyStroke TypedText(const char* utf8Text)
+{
+    KeyStroke stroke;
+    stroke.text = utf8Text;
+    return stroke;
 }
 
 template <typename Case>
@@ -39,41 +50,75 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
 struct BindingCase {
     const char* name;
     KeyStroke key;
+    FieldLines lines;
     std::optional<EditAction> action;
     bool extend;
+    // What Type types.
+    const char* text;
 };
 
 class EditKeysTest : public testing::TestWithParam<BindingCase> {};
 
 TEST_P(EditKeysTest, BindEditingKeysOnly)
 {
-    const std::optional<EditCommand> command = EditCommandForKey(GetParam().key);
+    const std::optional<EditCommand> command = EditCommandForKey(GetParam().key, GetParam().lines);
     ASSERT_EQ(command.has_value(), GetParam().action.has_value());
     if (command) {
         EXPECT_EQ(command->action, *GetParam().action);
         EXPECT_EQ(command->extend, GetParam().extend);
+        EXPECT_EQ(command->text, GetParam().text);
     }
 }
 
+constexpr FieldLines One = FieldLines::One;
+constexpr FieldLines Many = FieldLines::Many;
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditKeysTest,
-    testing::Values(BindingCase{"Backspace", Stroke(Key::Backspace), EditAction::Backspace, false},
-                    BindingCase{"CtrlBackspace", Stroke(Key::Backspace, false, true), EditAction::DeleteWordBackward, false},
-                    BindingCase{"Delete", Stroke(Key::Delete), EditAction::Delete, false},
-                    BindingCase{"CtrlDelete", Stroke(Key::Delete, false, true), EditAction::DeleteWordForward, false},
-                    BindingCase{"ShiftDeleteIsTheClipboardsCut", Stroke(Key::Delete, true), std::nullopt, false},
-                    BindingCase{"Left", Stroke(Key::Left), EditAction::MoveLeft, false},
-                    BindingCase{"ShiftRight", Stroke(Key::Right, true), EditAction::MoveRight, true},
-                    BindingCase{"CtrlLeftIsAWord", Stroke(Key::Left, false, true), EditAction::MoveHome, false},
-                    BindingCase{"CtrlShiftRight", Stroke(Key::Right, true, true), EditAction::MoveEnd, true},
-                    BindingCase{"ShiftHome", Stroke(Key::Home, true), EditAction::MoveHome, true},
-                    BindingCase{"End", Stroke(Key::End), EditAction::MoveEnd, false},
-                    BindingCase{"AltBackspace", Stroke(Key::Backspace, false, false, true), std::nullopt, false},
-                    BindingCase{"KeyWithoutAName", Stroke(Key::Other), std::nullopt, false},
-                    BindingCase{"Tab", Stroke(Key::Tab), std::nullopt, false},
-                    BindingCase{"Escape", Stroke(Key::Escape), std::nullopt, false},
-                    BindingCase{"CtrlV", Typed('v', false, true), std::nullopt, false},
-                    BindingCase{"Digit", Typed('5'), std::nullopt, false}),
+    testing::Values(BindingCase{"Backspace", Stroke(Key::Backspace), One, EditAction::Backspace, false, ""},
+                    BindingCase{"CtrlBackspace", Stroke(Key::Backspace, false, true), One, EditAction::DeleteWordBackward, false, ""},
+                    BindingCase{"Delete", Stroke(Key::Delete), Many, EditAction::Delete, false, ""},
+                    BindingCase{"CtrlDelete", Stroke(Key::Delete, false, true), One, EditAction::DeleteWordForward, false, ""},
+                    BindingCase{"ShiftDeleteCuts", Stroke(Key::Delete, true), One, EditAction::Cut, true, ""},
+                    BindingCase{"CtrlInsertCopies", Stroke(Key::Insert, false, true), One, EditAction::Copy, false, ""},
+                    BindingCase{"ShiftInsertPastes", Stroke(Key::Insert, true), Many, EditAction::Paste, true, ""},
+                    BindingCase{"InsertAloneIsNoCommand", Stroke(Key::Insert), One, std::nullopt, false, ""},
+                    BindingCase{"Left", Stroke(Key::Left), One, EditAction::MoveLeft, false, ""},
+                    BindingCase{"ShiftRight", Stroke(Key::Right, true), Many, EditAction::MoveRight, true, ""},
+                    BindingCase{"CtrlLeftIsAWord", Stroke(Key::Left, false, true), One, EditAction::MoveWordLeft, false, ""},
+                    BindingCase{"CtrlShiftRight", Stroke(Key::Right, true, true), Many, EditAction::MoveWordRight, true, ""},
+                    BindingCase{"ShiftHome", Stroke(Key::Home, true), One, EditAction::MoveHome, true, ""},
+                    BindingCase{"End", Stroke(Key::End), One, EditAction::MoveEnd, false, ""},
+                    // In many lines Home and End follow the lines the toolkit laid out.
+                    BindingCase{"HomeOnLaidOutLines", Stroke(Key::Home), Many, std::nullopt, false, ""},
+                    BindingCase{"ShiftEndOnLaidOutLines", Stroke(Key::End, true), Many, std::nullopt, false, ""},
+                    BindingCase{"CtrlHomeIsTheTextsStart", Stroke(Key::Home, false, true), Many, EditAction::MoveHome, false, ""},
+                    BindingCase{"CtrlShiftEndIsTheTextsEnd", Stroke(Key::End, true, true), Many, EditAction::MoveEnd, true, ""},
+                    BindingCase{"AltBackspace", Stroke(Key::Backspace, false, false, true), One, std::nullopt, false, ""},
+                    BindingCase{"Tab", Stroke(Key::Tab), Many, std::nullopt, false, ""},
+                    BindingCase{"Escape", Stroke(Key::Escape), One, std::nullopt, false, ""},
+                    BindingCase{"EnterInOneLine", Stroke(Key::Enter), One, std::nullopt, false, ""},
+                    BindingCase{"EnterTypesALineBreak", Stroke(Key::Enter), Many, EditAction::Type, false, "\r\n"},
+                    BindingCase{"ShiftEnterTypesALineBreak", Stroke(Key::Enter, true), Many, EditAction::Type, false, "\r\n"},
+                    BindingCase{"CtrlEnterIsNoLineBreak", Stroke(Key::Enter, false, true), Many, std::nullopt, false, ""},
+                    BindingCase{"AltEnterIsNoLineBreak", Stroke(Key::Enter, false, false, true), Many, std::nullopt, false, ""},
+                    BindingCase{"CtrlA", Typed('a', false, true), One, EditAction::SelectAll, false, ""},
+                    BindingCase{"CtrlC", Typed('c', false, true), Many, EditAction::Copy, false, ""},
+                    BindingCase{"CtrlUpperV", Typed('V', false, true), One, EditAction::Paste, false, ""},
+                    BindingCase{"CtrlX", Typed('x', false, true), One, EditAction::Cut, false, ""},
+                    BindingCase{"CtrlZ", Typed('z', false, true), Many, EditAction::Undo, false, ""},
+                    BindingCase{"CtrlShiftZIsNoUndo", Typed('Z', true, true), Many, std::nullopt, false, ""},
+                    BindingCase{"CtrlOtherLetter", Typed('b', false, true), One, std::nullopt, false, ""},
+                    BindingCase{"Digit", Typed('5'), One, EditAction::Type, false, "5"},
+                    BindingCase{"ShiftLetter", Typed('Q', true), Many, EditAction::Type, false, "Q"},
+                    BindingCase{"AltLetterTypesNothing", Typed('q', false, false, true), Many, std::nullopt, false, ""},
+                    BindingCase{"AltDigitTypesNothing", Typed('5', false, false, true), One, std::nullopt, false, ""},
+                    BindingCase{"AltGrTypes", Typed('@', false, true, true), One, EditAction::Type, false, "@"},
+                    BindingCase{"TextWithoutCharacter", TypedText("\u0308"), Many, EditAction::Type, false, "\u0308"},
+                    BindingCase{"ATabAsTextIsNotTyped", TypedText("\t"), Many, std::nullopt, false, ""},
+                    BindingCase{"ACarriageReturnAsTextIsNotTyped", TypedText("a\r"), Many, std::nullopt, false, ""},
+                    BindingCase{"AC1ControlAsTextIsNotTyped", TypedText("\u0085"), One, std::nullopt, false, ""},
+                    BindingCase{"KeyWithoutText", Stroke(Key::Other), One, std::nullopt, false, ""}),
     CaseName<BindingCase>);
 
 // A window of three pages: "Er&ste" with the buttons "&Neu" and "&Aus&blick",
@@ -108,7 +153,7 @@ protected:
         // From the tabs, so that the focus moves into the field.
         pages_.SetFocus();
         field_->SetFocus();
-        field_->Select(anchor, cursor);
+        static_cast<void>(field_->Perform(SelectCommand(anchor, cursor)));
         changes_ = 0;
         face_.shown.clear();
     }
@@ -181,7 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 34", 1, 1, false},
         FieldKeyCase{"CtrlDeleteEmptiesThePositionAtTheCursor", "1234", 2, 2, Stroke(Key::Delete, false, true), true,
                      "12 4", 2, 2, false},
-        FieldKeyCase{"ShiftDeleteIsLeftToTheClipboard", "1234", 0, 2, Stroke(Key::Delete, true), false, "1234", 0, 2, false},
+        FieldKeyCase{"ShiftDeleteCuts", "1234", 0, 2, Stroke(Key::Delete, true), true, "  34", 0, 0, false},
+        FieldKeyCase{"DigitKeyOverwrites", "1234", 1, 1, Typed('9'), true, "1934", 2, 2, false},
+        FieldKeyCase{"LetterKeyIsRefused", "1234", 1, 1, Typed('a'), true, "1234", 1, 1, false},
+        FieldKeyCase{"AltDigitTypesNothing", "12", 2, 2, Typed('5', false, false, true), false, "12", 2, 2, false},
+        FieldKeyCase{"CtrlASelectsAll", "12", 1, 1, Typed('a', false, true), true, "12", 0, 4, false},
         FieldKeyCase{"LeftStopsAtTheStart", "1234", 0, 0, Stroke(Key::Left), true, "1234", 0, 0, false},
         FieldKeyCase{"LeftEndsASelectionAtItsStart", "1234", 1, 3, Stroke(Key::Left), true, "1234", 1, 1, false},
         FieldKeyCase{"RightEndsASelectionAtItsEnd", "1234", 3, 1, Stroke(Key::Right), true, "1234", 3, 3, false},
@@ -261,12 +310,130 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommandCase{"Paste", {EditAction::Paste, "56"}, "1564", "", 0},
                     CommandCase{"PasteRefusesWhatIsNoDigit", {EditAction::Paste, "5x"}, "15 4", "", 1},
                     CommandCase{"MiddleClickPasteIsRefused", {EditAction::PasteSelection, "56"}, "1234", "", 0},
-                    CommandCase{"TypedCharacterWindows1252LacksIsRefused", {EditAction::Type, "5", true}, "15 4", "", 1},
+                    CommandCase{"TypedCharacterWindows1252LacksIsRefused", {EditAction::Type, "5\u0142"}, "15 4", "", 1},
                     CommandCase{"Cut", {EditAction::Cut, ""}, "1  4", "23", 0},
                     CommandCase{"Copy", {EditAction::Copy, ""}, "1234", "23", 0},
                     CommandCase{"WordDeleteEmptiesTheSelection", {EditAction::DeleteWordBackward, ""}, "1  4", "", 0},
                     CommandCase{"SelectAll", {EditAction::SelectAll, ""}, "1234", "", 0}),
     CaseName<CommandCase>);
+
+// A memo of at most six characters and an edit box, in a window of the fake
+// face, whose clipboard holds what a row puts there.
+template <class Face>
+class TextBoxFixture : public testing::Test {
+protected:
+    TextBoxFixture()
+    {
+        memo_->SetMaxLength(6);
+        memo_->OnChange = [this](TObject*) { ++changes_; };
+        edit_->OnChange = [this](TObject*) { ++changes_; };
+    }
+
+    Face face_;
+    EventDispatch dispatch_{"Rsa", [](const std::string&, const std::string&) {}};
+    TForm form_;
+    TMemo* memo_ = new TMemo(&form_);
+    TEdit* edit_ = new TEdit(&form_);
+    int changes_ = 0;
+};
+
+// Keys, one after another, in the memo or the edit box holding start with
+// the selection from anchor to cursor.
+struct TextBoxKeyCase {
+    const char* name;
+    bool inMemo;
+    const char* start;
+    int anchor;
+    int cursor;
+    std::vector<KeyStroke> keys;
+    const char* clipboard;
+    // What the last key was.
+    bool used;
+    const char* text;
+    int anchorAfter;
+    int cursorAfter;
+    const char* clipboardAfter;
+    // How often OnChange ran.
+    int changes;
+};
+
+class TextBoxKeyTest : public TextBoxFixture<FakeFace>, public testing::WithParamInterface<TextBoxKeyCase> {};
+
+TEST_P(TextBoxKeyTest, IsDecidedByTheBox)
+{
+    const TextBoxKeyCase& row = GetParam();
+    TCustomEdit& box = row.inMemo ? static_cast<TCustomEdit&>(*memo_) : *edit_;
+    box.SetText(row.start);
+    static_cast<void>(box.Perform(SelectCommand(row.anchor, row.cursor)));
+    face_.clipboard.text = row.clipboard;
+    changes_ = 0;
+    bool used = false;
+    for (const KeyStroke& key : row.keys) {
+        used = box.KeyPressed(key);
+    }
+    EXPECT_EQ(used, row.used);
+    EXPECT_EQ(box.Text(), row.text);
+    EXPECT_EQ(box.State().Anchor(), row.anchorAfter);
+    EXPECT_EQ(box.State().Cursor(), row.cursorAfter);
+    EXPECT_EQ(face_.clipboard.text, row.clipboardAfter);
+    EXPECT_EQ(changes_, row.changes);
+}
+
+const KeyStroke CtrlA = Typed('a', false, true);
+const KeyStroke CtrlC = Typed('c', false, true);
+const KeyStroke CtrlV = Typed('v', false, true);
+const KeyStroke CtrlX = Typed('x', false, true);
+const KeyStroke CtrlZ = Typed('z', false, true);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TextBoxKeyTest,
+    testing::Values(
+        TextBoxKeyCase{"KeysTypeTheirText", true, "", 0, 0, {Typed('a'), Typed('B', true)}, "", true, "aB", 2, 2, "", 2},
+        TextBoxKeyCase{"AMarkComposes", false, "", 0, 0, {Typed('u'), TypedText("\u0308")}, "", true, "\xFC", 1, 1, "", 2},
+        TextBoxKeyCase{"EnterInTheMemoBreaksTheLine", true, "ab", 1, 1, {Stroke(Key::Enter)}, "", true, "a\r\nb", 2, 2, "", 1},
+        TextBoxKeyCase{"EnterInTheEditBoxIsTheWindows", false, "ab", 1, 1, {Stroke(Key::Enter)}, "", false, "ab", 1, 1, "", 0},
+        TextBoxKeyCase{"TabIsNotTyped", true, "ab", 1, 1, {KeyStroke{Key::Tab, '\0', false, false, false, "\t"}}, "", false, "ab", 1, 1, "", 0},
+        TextBoxKeyCase{"AltLetterTypesNothing", true, "ab", 2, 2, {Typed('q', false, false, true)}, "", false, "ab", 2, 2, "", 0},
+        TextBoxKeyCase{"AltGrTypes", false, "", 0, 0, {Typed('@', false, true, true)}, "", true, "@", 1, 1, "", 1},
+        TextBoxKeyCase{"TypingStopsAtTheLimit", true, "abcde", 5, 5, {Typed('f'), Typed('g')}, "", true, "abcdef", 6, 6, "", 1},
+        TextBoxKeyCase{"CtrlCCopiesTheSelection", true, "abc", 0, 2, {CtrlC}, "alt", true, "abc", 0, 2, "ab", 0},
+        TextBoxKeyCase{"CtrlCWithoutSelectionKeepsTheClipboard", true, "abc", 1, 1, {CtrlC}, "alt", true, "abc", 1, 1, "alt", 0},
+        TextBoxKeyCase{"CtrlInsertCopies", false, "abc", 1, 3, {Stroke(Key::Insert, false, true)}, "", true, "abc", 1, 3, "bc", 0},
+        TextBoxKeyCase{"CtrlXCuts", true, "a\r\nbc", 0, 3, {CtrlX}, "", true, "c", 0, 0, "a\r\nb", 1},
+        TextBoxKeyCase{"ShiftDeleteCuts", false, "abc", 3, 1, {Stroke(Key::Delete, true)}, "", true, "a", 1, 1, "bc", 1},
+        TextBoxKeyCase{"CtrlVPastesWhatFits", true, "abcd", 4, 4, {CtrlV}, "xyz", true, "abcdxy", 6, 6, "xyz", 1},
+        TextBoxKeyCase{"ShiftInsertPastesWithoutLineBreaks", false, "", 0, 0, {Stroke(Key::Insert, true)}, "a\nb", true, "ab", 2, 2, "a\nb", 1},
+        TextBoxKeyCase{"CtrlZTakesTheTypingBack", true, "", 0, 0, {Typed('a'), Typed('b'), CtrlZ}, "", true, "", 0, 0, "", 3},
+        TextBoxKeyCase{"CtrlZAgainBringsItBack", false, "", 0, 0, {Typed('a'), Typed('b'), CtrlZ, CtrlZ}, "", true, "ab", 2, 2, "", 4},
+        TextBoxKeyCase{"CtrlASelectsAll", true, "a\r\nb", 1, 1, {CtrlA}, "", true, "a\r\nb", 0, 3, "", 0},
+        TextBoxKeyCase{"ShiftLeftSelects", false, "abc", 3, 3, {Stroke(Key::Left, true), Stroke(Key::Left, true)}, "", true, "abc", 3, 1, "", 0},
+        TextBoxKeyCase{"HomeInTheMemoIsTheToolkits", true, "ab", 1, 1, {Stroke(Key::Home)}, "", false, "ab", 1, 1, "", 0},
+        TextBoxKeyCase{"HomeInTheEditBox", false, "ab", 1, 1, {Stroke(Key::Home)}, "", true, "ab", 0, 0, "", 0},
+        TextBoxKeyCase{"CtrlEndInTheMemo", true, "a\r\nb", 0, 0, {Stroke(Key::End, false, true)}, "", true, "a\r\nb", 3, 3, "", 0},
+        TextBoxKeyCase{"CtrlBackspaceTheWordBefore", true, "ab cd", 5, 5, {Stroke(Key::Backspace, false, true)}, "", true, "ab ", 3, 3, "", 1},
+        TextBoxKeyCase{"DeleteTheCharacterAt", false, "abc", 1, 1, {Stroke(Key::Delete)}, "", true, "ac", 1, 1, "", 1}),
+    CaseName<TextBoxKeyCase>);
+
+// The page reaches its clipboard only in the browser's own events.
+class FaceWithoutClipboardAtHand : public FakeFace {
+public:
+    [[nodiscard]] SystemClipboard* Clipboard() override { return nullptr; }
+};
+
+class ClipboardOutOfReachTest : public TextBoxFixture<FaceWithoutClipboardAtHand>,
+                                public testing::WithParamInterface<KeyStroke> {};
+
+TEST_P(ClipboardOutOfReachTest, LeavesTheClipboardsKeysToTheToolkit)
+{
+    memo_->SetText("abc");
+    memo_->SelectAll();
+    EXPECT_FALSE(memo_->KeyPressed(GetParam()));
+    EXPECT_EQ(memo_->Text(), "abc");
+    EXPECT_EQ(memo_->State().Cursor(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClipboardOutOfReachTest,
+                         testing::Values(CtrlC, CtrlV, CtrlX, Stroke(Key::Delete, true), Stroke(Key::Insert, true)));
 
 // Keys on the tab row, from the page given.
 struct TabRowCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +285,62 @@ INSTANTIATE_TEST_SUITE_P(
         SetTextCase{"TrailingBlanksAreTheSameContent", {"12", 2, 2, Key::None, ""}, "12  ", false, "12  ", "12"},
         SetTextCase{"SameContentClearsTheUsersMark", {"", 0, 0, Key::Type, "1"}, "1", false, "1   ", "1"}),
     CaseName<SetTextCase>);
+
+// One edit of a sequence; an anchor below 0 keeps the selection the edit before left.
+struct Step {
+    int anchor;
+    int cursor;
+    Key key;
+    const char* typed;
+};
+
+// Edits one after another on a field moved into holding start, then Ctrl+Z
+// twice: the first takes the last edit back, the second brings it again.
+struct UndoCase {
+    const char* name;
+    const char* start;
+    std::vector<Step> steps;
+    const char* undone;
+    int cursorUndone;
+    const char* redone;
+    int cursorRedone;
+};
+
+class UndoTest : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoTest, TakesBackTheLastEditAndKeepsTheMark)
+{
+    const UndoCase& row = GetParam();
+    MaskEditState state = MovedInto(row.start);
+    std::string clipboard;
+    for (const Step& step : row.steps) {
+        if (step.anchor >= 0) {
+            state.Select(step.anchor, step.cursor);
+        }
+        static_cast<void>(Press(state, {row.start, step.anchor, step.cursor, step.key, step.typed}, clipboard));
+    }
+    const bool modified = state.Modified();
+
+    static_cast<void>(state.Undo());
+    EXPECT_EQ(state.Content(), row.undone);
+    EXPECT_EQ(state.Cursor(), row.cursorUndone);
+    EXPECT_EQ(state.Modified(), modified);
+
+    static_cast<void>(state.Undo());
+    EXPECT_EQ(state.Content(), row.redone);
+    EXPECT_EQ(state.Cursor(), row.cursorRedone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, UndoTest,
+    testing::Values(
+        UndoCase{"DigitsTypedInARowAreOneEdit", "", {{-1, -1, Key::Type, "1"}, {-1, -1, Key::Type, "2"}}, "    ", 0, "12  ", 2},
+        UndoCase{"AMoveStartsAnEditOfItsOwn", "", {{-1, -1, Key::Type, "1"}, {0, 0, Key::Type, "9"}}, "1   ", 0, "9   ", 1},
+        UndoCase{"BackspacesInARowAreOneEdit", "1234", {{4, 4, Key::Backspace, ""}, {-1, -1, Key::Backspace, ""}}, "1234", 4, "12  ", 2},
+        UndoCase{"ACutBringsItsSelectionBack", "1234", {{1, 3, Key::Cut, ""}}, "1234", 3, "1  4", 1},
+        UndoCase{"ARefusedLetterIsNoEdit", "12", {{2, 2, Key::Type, "3"}, {-1, -1, Key::Type, "a"}}, "12  ", 2, "123 ", 3},
+        UndoCase{"NothingToTakeBackAfterTheMoveIn", "12", {}, "12  ", 0, "12  ", 0}),
+    CaseName<UndoCase>);
 
 TEST(MaskEditSelectionTest, HeldWithinTheFieldAndReadAsShown)
 {

@@ -49,6 +49,39 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldCase{"HighBytesStay", "\x80\xFC\r\xE4", "\x80\xFC\r\n\xE4", "\x80\xFC\n\xE4"}),
     RowName<HeldCase>);
 
+// Positions in "ab\r\n\r\nc" as held and as a view shows them, each line break one.
+struct PositionCase {
+    const char* name;
+    std::size_t held;
+    std::size_t shown;
+    std::size_t next;
+    std::size_t previous;
+};
+
+class PositionTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(PositionTest, StepOverEachLineBreakWhole)
+{
+    const std::string text = "ab\r\n\r\nc";
+    EXPECT_EQ(ShownPosition(text, GetParam().held), GetParam().shown);
+    EXPECT_EQ(HeldPosition(text, GetParam().shown), GetParam().held);
+    EXPECT_EQ(NextPosition(text, GetParam().held), GetParam().next);
+    EXPECT_EQ(PreviousPosition(text, GetParam().held), GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PositionTest,
+                         testing::Values(PositionCase{"Start", 0, 0, 1, 0},
+                                         PositionCase{"BeforeTheFirstBreak", 2, 2, 4, 1},
+                                         PositionCase{"BetweenTheBreaks", 4, 3, 6, 2},
+                                         PositionCase{"AfterTheBreaks", 6, 4, 7, 4},
+                                         PositionCase{"End", 7, 5, 7, 6}),
+                         RowName<PositionCase>);
+
+TEST(PositionTest, AShownPositionPastTheEndIsTheEnd)
+{
+    EXPECT_EQ(HeldPosition("a\r\nb", 9), 4U);
+}
+
 struct InsertCase {
     const char* name;
     // Accepted input, each line break as "\r\n".

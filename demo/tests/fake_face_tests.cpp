@@ -21,5 +21,4 @@ const auto FaceValues = testing::Values(WindowFace{"fake", &MakeFakeWindow});
 INSTANTIATE_TEST_SUITE_P(Fake, WalkThroughTest, FaceValues);
 INSTANTIATE_TEST_SUITE_P(Fake, ResetTest, FaceValues);
 INSTANTIATE_TEST_SUITE_P(Fake, ResetAcceleratorTest, FaceValues);
-// The fake face's memo takes no Backspace or Enter yet: its editing is its toolkit's.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WalkThroughMemoKeysTest);
+INSTANTIATE_TEST_SUITE_P(Fake, WalkThroughMemoKeysTest, FaceValues);

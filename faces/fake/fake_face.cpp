@@ -2,7 +2,9 @@
 #include "faces/fake/fake_face.h"
 
 #include "controls/control_views.h"
+#include "controls/memo_text.h"
 #include "controls/tbutton.h"
+#include "controls/tcustomedit.h"
 #include "controls/tedit.h"
 #include "controls/tform.h"
 #include "controls/tgroupbox.h"
@@ -14,6 +16,9 @@
 #include "controls/tstatictext.h"
 #include "controls/ttabsheet.h"
 
+#include "base/cp1252.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -77,19 +82,42 @@ public:
     [[nodiscard]] Point TopLeftOf(std::size_t index) const override { return {static_cast<int>(index) * 7, 0}; }
 };
 
-class FakeMemoView : public FakeView<MemoView> {
+// A memo's or an edit box's text, with the cursor as "|" or the selection in brackets.
+template <class View>
+class FakeTextView : public FakeView<View> {
 public:
-    using FakeView::FakeView;
-    void ShowText(const std::string& text) override { Show("text " + text); }
+    FakeTextView(FakeFace& face, TCustomEdit& edit)
+        : FakeView<View>(face, edit)
+        , edit_(edit)
+    {
+    }
+    void ShowState() override
+    {
+        const TextEditState& state = edit_.State();
+        std::string shown = WithLfLineBreaks(state.Text());
+        const auto start = static_cast<std::size_t>(std::min(state.Anchor(), state.Cursor()));
+        const auto end = static_cast<std::size_t>(std::max(state.Anchor(), state.Cursor()));
+        if (start == end) {
+            shown.insert(start, "|");
+        } else {
+            shown.insert(end, "]");
+            shown.insert(start, "[");
+        }
+        this->Show("text " + shown);
+    }
+
+private:
+    TCustomEdit& edit_;
+};
+
+class FakeMemoView : public FakeTextView<MemoView> {
+public:
+    using FakeTextView::FakeTextView;
     void ShowWordWrap(bool /*wordWrap*/) override {}
     void ShowScrollBars(TScrollStyle /*scrollBars*/) override {}
 };
 
-class FakeEditView : public FakeView<EditView> {
-public:
-    using FakeView::FakeView;
-    void ShowText(const std::string& text) override { Show("text " + text); }
-};
+using FakeEditView = FakeTextView<EditView>;
 
 class FakeMaskEditView : public FakeView<MaskEditView> {
 public:
@@ -174,4 +202,19 @@ std::unique_ptr<PageControlView> FakeFace::MakeView(TPageControl& pageControl)
 std::unique_ptr<CaptionView> FakeFace::MakeView(TTabSheet& page)
 {
     return std::make_unique<FakeCaptionView>(*this, page);
+}
+
+SystemClipboard* FakeFace::Clipboard()
+{
+    return &clipboard;
+}
+
+std::string FakeClipboard::Text() const
+{
+    return text;
+}
+
+void FakeClipboard::SetText(const std::string& cp1252Text)
+{
+    text = Cp1252ToUtf8(cp1252Text);
 }

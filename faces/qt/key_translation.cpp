@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/key_translation.h"
 
-#include "controls/text_acceptance.h"
 #include "base/cp1252.h"
-#include "faces/qt/typed_text.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 
 namespace {
@@ -34,6 +30,8 @@ Key KeyOf(int qtKey)
         return Key::Home;
     case Qt::Key_End:
         return Key::End;
+    case Qt::Key_Insert:
+        return Key::Insert;
     default:
         return Key::Other;
     }
@@ -46,13 +44,6 @@ char CharacterOf(int qtKey, const QString& text)
     const QString character = text.size() == 1 && text.front().isPrint() ? text : QString(QChar(qtKey)).toLower();
     const std::optional<std::string> cp1252 = Utf8ToCp1252(character.toStdString());
     return cp1252 && cp1252->size() == 1 ? cp1252->front() : '\0';
-}
-
-EditCommand Command(EditAction action)
-{
-    EditCommand command;
-    command.action = action;
-    return command;
 }
 
 } // namespace
@@ -70,31 +61,12 @@ KeyStroke KeyStrokeOf(const QKeyEvent& event)
     stroke.shift = modifiers.testFlag(Qt::ShiftModifier) || qtKey == Qt::Key_Backtab;
     stroke.control = modifiers.testFlag(Qt::ControlModifier);
     stroke.alt = modifiers.testFlag(Qt::AltModifier);
+    stroke.text = event.text().toStdString();
     return stroke;
 }
 
-std::optional<EditCommand> EditCommandOf(const QKeyEvent& event)
+QKeyEvent WithoutText(const QKeyEvent& event)
 {
-    if (event.matches(QKeySequence::Cut)) {
-        return Command(EditAction::Cut);
-    }
-    if (event.matches(QKeySequence::Copy)) {
-        return Command(EditAction::Copy);
-    }
-    if (event.matches(QKeySequence::Paste)) {
-        return PasteCommand(QClipboard::Clipboard);
-    }
-    if (event.matches(QKeySequence::SelectAll)) {
-        return Command(EditAction::SelectAll);
-    }
-    if (const QString typed = TypedText(event); !typed.isEmpty()) {
-        return TextCommand(EditAction::Type, typed.toStdString());
-    }
-    return std::nullopt;
-}
-
-EditCommand PasteCommand(QClipboard::Mode mode)
-{
-    return TextCommand(mode == QClipboard::Selection ? EditAction::PasteSelection : EditAction::Paste,
-                       QApplication::clipboard()->text(mode).toStdString());
+    return {event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+            event.nativeModifiers(), QString(), event.isAutoRepeat(), static_cast<quint16>(event.count())};
 }

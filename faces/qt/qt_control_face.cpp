@@ -89,3 +89,8 @@ std::unique_ptr<CaptionView> QtControlFace::MakeView(TTabSheet& page)
 {
     return std::make_unique<QtTabSheet>(page);
 }
+
+SystemClipboard* QtControlFace::Clipboard()
+{
+    return &clipboard_;
+}

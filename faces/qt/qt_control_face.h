@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/control_face.h"
+#include "faces/qt/qt_clipboard.h"
 
 // Makes Qt widgets as the controls' views.
 class QtControlFace : public ControlFace {
@@ -19,4 +20,8 @@ public:
     [[nodiscard]] std::unique_ptr<ControlView> MakeView(TPanel& panel) override;
     [[nodiscard]] std::unique_ptr<PageControlView> MakeView(TPageControl& pageControl) override;
     [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TTabSheet& page) override;
+    [[nodiscard]] SystemClipboard* Clipboard() override;
+
+private:
+    QtClipboard clipboard_;
 };

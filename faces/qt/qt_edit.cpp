@@ -1,25 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/qt/qt_edit.h"
 
-#include "controls/tedit.h"
-#include "faces/qt/cp1252_text.h"
-#include "faces/qt/cp1252_validator.h"
+#include <QDropEvent>
+#include <QInputMethodEvent>
 
 QtEdit::QtEdit(TEdit& edit, QWidget* parent)
-    : QtView(edit, parent)
+    : QtLineField(edit, parent)
 {
-    setValidator(new Cp1252Validator(this));
-    connect(this, &QLineEdit::textEdited, this,
-            [this, &edit](const QString& text) {
-                if (!edit.UserEdited(text.toStdString())) {
-                    ShowText(edit.Text());
-                }
-            });
 }
 
-void QtEdit::ShowText(const std::string& text)
+std::string QtEdit::ShownContent() const
 {
-    setText(Cp1252ToQString(text));
-    // A long text shows from its beginning, as a narrow box should show an address.
-    setCursorPosition(0);
+    return field_.Text();
+}
+
+void QtEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    CommitInto(field_, *event, cursorPosition());
+    // The line edit shows what the method still composes.
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    event->accept();
+}
+
+void QtEdit::dropEvent(QDropEvent* event)
+{
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    DropInto(field_, *event);
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "faces/qt/qt_view.h"
+#include "controls/tedit.h"
+#include "faces/qt/qt_line_field.h"
 
-#include <QLineEdit>
-
-class TEdit;
-
-// The view of a TEdit: a line edit that takes only what Windows-1252 can hold.
-class QtEdit : public QtView<QLineEdit, EditView> {
+// The view of a TEdit: a line edit that hands the edit box besides its keys
+// an input method's and a drop's text.
+class QtEdit : public QtLineField<EditView, TEdit> {
 public:
     QtEdit(TEdit& edit, QWidget* parent);
 
-    void ShowText(const std::string& text) override;
+protected:
+    [[nodiscard]] std::string ShownContent() const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

@@ -4,31 +4,66 @@
 #include "controls/memo_text.h"
 #include "controls/tmemo.h"
 #include "faces/qt/cp1252_text.h"
-#include "faces/qt/typed_text.h"
+#include "faces/qt/field_input.h"
+#include "faces/qt/key_translation.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QSignalBlocker>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 QtMemo::QtMemo(TMemo& memo, QWidget* parent)
     : QtView(memo, parent)
     , memo_(memo)
 {
-    setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!memo_.UserEdited(document()->toRawText().toStdString())) {
-            ShowText(memo_.Text());
-        }
-    });
+    // The memo keeps the undo.
+    setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { changedByTheWidget_ = !showing_; });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &QtMemo::FollowSelection);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &QtMemo::FollowSelection);
 }
 
-void QtMemo::ShowText(const std::string& text)
+void QtMemo::ShowState()
 {
-    const QSignalBlocker blocker(this);
-    setPlainText(Cp1252ToQString(WithLfLineBreaks(text)));
+    const QScopedValueRollback showing(showing_, true);
+    const TextEditState& state = memo_.State();
+    ShowText(Cp1252ToQString(WithLfLineBreaks(state.Text())));
+    QTextCursor cursor(document());
+    cursor.setPosition(state.Anchor());
+    cursor.setPosition(state.Cursor(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void QtMemo::ShowText(const QString& text)
+{
+    // The document holds each line break as a paragraph separator.
+    const QString shown = document()->toRawText();
+    const QString wanted = QString(text).replace(u'\n', QChar::ParagraphSeparator);
+    if (shown == wanted) {
+        return;
+    }
+    const auto common = static_cast<qsizetype>(std::min(shown.size(), wanted.size()));
+    qsizetype start = 0;
+    while (start < common && shown[start] == wanted[start]) {
+        ++start;
+    }
+    qsizetype end = 0;
+    while (end < common - start && shown[shown.size() - 1 - end] == wanted[wanted.size() - 1 - end]) {
+        ++end;
+    }
+    QTextCursor replaced(document());
+    replaced.setPosition(static_cast<int>(start));
+    replaced.setPosition(static_cast<int>(shown.size() - end), QTextCursor::KeepAnchor);
+    replaced.insertText(text.mid(start, wanted.size() - start - end));
 }
 
 void QtMemo::ShowWordWrap(bool wordWrap)
@@ -46,57 +81,68 @@ void QtMemo::ShowScrollBars(TScrollStyle scrollBars)
 
 void QtMemo::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        InsertUserText(QStringLiteral("\n"));
+    // A key the window left (TForm::KeyDown), or one for a memo outside any
+    // window: the memo's own keys, then the widget moves over the lines it
+    // laid out; a key binding of its own that would edit the text changes nothing.
+    if (memo_.KeyPressed(KeyStrokeOf(*event))) {
         return;
     }
-    const QString typed = TypedText(*event);
-    if (!typed.isEmpty()) {
-        InsertUserText(typed);
-        return;
-    }
-    // Qt would insert the text of some other keys itself (format and private
-    // use characters, a tab), past the filter and the limit: it gets the key
-    // without its text.
-    QKeyEvent withoutText(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                          event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
-                          static_cast<quint16>(event->count()));
+    QKeyEvent withoutText = WithoutText(*event);
     QPlainTextEdit::keyPressEvent(&withoutText);
     event->setAccepted(withoutText.isAccepted());
+    KeepTheMemosText();
 }
 
 void QtMemo::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (event->commitString().isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    InsertUserText(event->commitString());
+    CommitInto(memo_, *event, textCursor().position());
+    // What the method still composes is shown at the cursor, outside the text.
+    const QTextCursor cursor = textCursor();
+    cursor.block().layout()->setPreeditArea(cursor.positionInBlock(), event->preeditString());
+    viewport()->update();
     event->accept();
 }
 
-void QtMemo::insertFromMimeData(const QMimeData* source)
+void QtMemo::mouseMoveEvent(QMouseEvent* event)
 {
-    if (source->hasText()) {
-        InsertUserText(source->text());
+    // A drag of the selection out of the memo moves nothing out of it.
+    QPlainTextEdit::mouseMoveEvent(event);
+    KeepTheMemosText();
+}
+
+void QtMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        PasteInto(memo_, QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void QtMemo::dropEvent(QDropEvent* event)
+{
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    DropInto(memo_, *event);
+}
+
+void QtMemo::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopUpEditMenu(*this, memo_, memo_.State().HasSelection(), memo_.State().CanUndo(), event->globalPos());
+}
+
+void QtMemo::FollowSelection()
+{
+    if (!showing_) {
+        static_cast<void>(memo_.Perform(SelectCommand(textCursor().anchor(), textCursor().position())));
     }
 }
 
-void QtMemo::InsertUserText(const QString& input)
+void QtMemo::KeepTheMemosText()
 {
-    QTextCursor cursor = textCursor();
-    QTextCursor before(document());
-    before.setPosition(cursor.selectionStart());
-    before.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-    const AcceptedInsertion inserted = memo_.InsertedInput(input.toStdString(), cursor.selectedText().toStdString(),
-                                                           before.selectedText().toStdString());
-    if (inserted.text.empty()) {
-        return;
+    if (changedByTheWidget_) {
+        changedByTheWidget_ = false;
+        ShowState();
     }
-    if (inserted.replacesCharacterBefore) {
-        cursor = before;
-    }
-    cursor.insertText(Cp1252ToQString(WithLfLineBreaks(inserted.text)));
-    setTextCursor(cursor);
-    ensureCursorVisible();
 }

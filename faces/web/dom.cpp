@@ -210,9 +210,9 @@ void Element::SelectRange(int start, int end, const char* direction) const
     Write(Op::SelectRange, {number_, start, end, named});
 }
 
-void Element::ReplaceRange(const std::string& utf8Text, int start, int end) const
+void Element::ShowValue(const std::string& utf8Text) const
 {
-    Write(Op::ReplaceRange, {number_, start, end});
+    Write(Op::ShowValue, {number_});
     WriteText(utf8Text);
 }
 

@@ -58,9 +58,12 @@ public:
     void SetLength(const char* name, int windowPixels) const;
     // The element's box, in the window's pixels as SetLength.
     void Place(const Box& box) const;
+    // A text field's selection; its cursor is brought into the field's view,
+    // as the browser does when it edits the field itself.
     void SelectRange(int start, int end, const char* direction) const;
-    // Puts the text in place of the range and the cursor after it.
-    void ReplaceRange(const std::string& utf8Text, int start, int end) const;
+    // A text field's value; only what differs from the value it holds is
+    // replaced, so that the field keeps its scroll position and its layout.
+    void ShowValue(const std::string& utf8Text) const;
     // Gives the element the keyboard focus, at once (the page's focus events
     // come now). The window never scrolls, so the browser need not lay the
     // page out to bring the element into view.

@@ -34,7 +34,7 @@ enum class Op : std::int32_t {
     SetLength,         // element, property name, length in the window's pixels
     Place,             // element, left, top, width, height in the window's pixels
     SelectRange,       // element, start, end, direction name
-    ReplaceRange,      // element, start, end, text: the cursor after the text
+    ShowValue,         // element, text: its value, only what differs replaced
     // An operation after which the page sends events at once ends its batch,
     // so that each batch's names are known before a batch from an event.
     Focus,             // element: without scrolling

@@ -2,8 +2,8 @@
 #include "faces/web/key_translation.h"
 
 #include "faces/web/dom.h"
-#include "controls/text_acceptance.h"
 #include "base/cp1252.h"
+#include "base/utf8.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +16,7 @@ using emscripten::val;
 namespace {
 
 // The named keys by the page's key values.
-constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 10> NamedKeys{{
     {"Tab", Key::Tab},
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 9> NamedKeys{{
     {"ArrowRight", Key::Right},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"Insert", Key::Insert},
 }};
 
 // The input types of the named keys that edit, without Ctrl or Alt.
@@ -82,10 +83,17 @@ KeyStroke KeyStrokeOf(const val& keyEvent)
     }
     if (const std::optional<Key> named = Find(NamedKeys, key)) {
         stroke.key = *named;
-    } else if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
+        return stroke;
+    }
+    // A key of one character types it; the names of the other keys are longer.
+    if (DecodeUtf8(key).codePoints.size() != 1) {
+        return stroke;
+    }
+    stroke.text = key;
+    stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
+    if (const std::optional<std::string> character = Utf8ToCp1252(key); character && character->size() == 1) {
         stroke.key = Key::Character;
         stroke.character = character->front();
-        stroke.control = stroke.control || (stroke.alt && OnApplePlatform());
     }
     return stroke;
 }
@@ -120,16 +128,26 @@ std::optional<EditCommand> EditCommandOf(const val& inputEvent, bool fromSelecti
 {
     const std::string inputType = inputEvent["inputType"].as<std::string>();
     EditCommand command;
-    if (inputType.starts_with("insert")) {
-        const EditAction action = inputType != "insertFromPaste" ? EditAction::Type
-                                  : fromSelection                ? EditAction::PasteSelection
-                                                                 : EditAction::Paste;
-        return TextCommand(action, dom::InsertedText(inputEvent).as<std::string>());
+    if (inputType == "insertLineBreak" || inputType == "insertParagraph") {
+        command.text = "\n";
+        return command;
     }
-    if (!inputType.starts_with("delete")) {
+    if (inputType.starts_with("insert")) {
+        command.action = inputType != "insertFromPaste" ? EditAction::Type
+                         : fromSelection                ? EditAction::PasteSelection
+                                                        : EditAction::Paste;
+        command.text = dom::InsertedText(inputEvent).as<std::string>();
+        return command;
+    }
+    if (inputType == "historyUndo") {
+        command.action = EditAction::Undo;
+        return command;
+    }
+    // A drag's move out of the text takes nothing away: its drop comes in as typed.
+    if (!inputType.starts_with("delete") || inputType == "deleteByDrag") {
         return std::nullopt;
     }
-    // Any other deletion (to the line's start or end, by a drag) empties the selection.
+    // Any other deletion (to the line's start or end) empties the selection.
     command.action = Find(Deletions, inputType).value_or(EditAction::Delete);
     return command;
 }

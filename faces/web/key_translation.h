@@ -10,8 +10,9 @@
 
 // The page's key and input events in the controls' words; the controls decide what they do.
 
-// A keydown event's key and modifiers. A key with the Meta key (Command on a
-// Mac) is left to the browser: it edits through input events there. On
+// A keydown event's key and modifiers, and the text it types. A key with the
+// Meta key (Command on a Mac) is left to the browser: it edits through input
+// events there. On
 // Apple's systems the Option key is the layout's third level ("@" is
 // Option+L on a German layout): a character typed with it comes as Ctrl+Alt,
 // as Windows reports AltGr, which types and presses no accelerator.
@@ -30,6 +31,7 @@
 // made none.
 [[nodiscard]] emscripten::val TypedInputOf(const emscripten::val& keyEvent);
 
-// A beforeinput event's inputType with the text it inserts; fromSelection
-// marks a paste that a middle click made. None for an input that edits nothing.
+// A beforeinput event's inputType with the text it inserts (a line break as
+// "\n"); fromSelection marks a paste that a middle click made. None for an
+// input that edits nothing the controls know, such as the browser's redo.
 [[nodiscard]] std::optional<EditCommand> EditCommandOf(const emscripten::val& inputEvent, bool fromSelection);

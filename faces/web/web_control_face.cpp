@@ -74,3 +74,8 @@ std::unique_ptr<CaptionView> WebControlFace::MakeView(TTabSheet& page)
 {
     return std::make_unique<WebTabSheet>(page);
 }
+
+SystemClipboard* WebControlFace::Clipboard()
+{
+    return nullptr;
+}

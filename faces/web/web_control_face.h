@@ -19,4 +19,6 @@ public:
     [[nodiscard]] std::unique_ptr<ControlView> MakeView(TPanel& panel) override;
     [[nodiscard]] std::unique_ptr<PageControlView> MakeView(TPageControl& pageControl) override;
     [[nodiscard]] std::unique_ptr<CaptionView> MakeView(TTabSheet& page) override;
+    // None: the page reaches the clipboard only in the browser's copy, cut and paste events.
+    [[nodiscard]] SystemClipboard* Clipboard() override;
 };

@@ -66,12 +66,12 @@ TMemo& EnterIntoTheMemo(WindowUnderTest& w, Entry entry, const QString& input)
     return memo;
 }
 
-// A key types no control or format character: it moves the cursor or does nothing.
+// A key types no control character: it moves the cursor or does nothing.
 [[nodiscard]] QString TypableCharacters(const QString& text)
 {
     QString typable;
     for (const char32_t character : text.toUcs4()) {
-        if (character == U'\n' || QChar::isPrint(character))
+        if (character == U'\n' || QChar::category(character) != QChar::Other_Control)
             typable += QString::fromUcs4(&character, 1);
     }
     return typable;

@@ -3,13 +3,10 @@
 
 #include "base/cp1252.h"
 #include "base/scripted_random_source.h"
-#include "controls/edit_command.h"
 #include "controls/focus_order.h"
 #include "controls/key_stroke.h"
 #include "controls/tedit.h"
 #include "controls/tmaskedit.h"
-#include "controls/tmemo.h"
-#include "controls/text_acceptance.h"
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
 #include "faces/fake/fake_application.h"
@@ -19,6 +16,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -31,39 +29,6 @@ int IndexOf(const TPageControl& pages, const TTabSheet* page)
             return index;
     }
     throw std::logic_error("a page outside its page control");
-}
-
-// A key of the table ("Ctrl+Shift+Tab", "Alt+5", "Space") as the core's key stroke.
-KeyStroke StrokeOf(const std::string& combination)
-{
-    static const std::map<std::string, Key> NamedKeys{
-        {"Tab", Key::Tab},       {"Enter", Key::Enter}, {"Esc", Key::Escape},  {"Backspace", Key::Backspace},
-        {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right}, {"Home", Key::Home},
-        {"End", Key::End}};
-    KeyStroke stroke;
-    std::string rest = combination;
-    for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
-        const std::string modifier = rest.substr(0, plus);
-        if (modifier == "Ctrl")
-            stroke.control = true;
-        else if (modifier == "Shift")
-            stroke.shift = true;
-        else if (modifier == "Alt")
-            stroke.alt = true;
-        else
-            throw ActionUnavailable("the fake face knows no modifier " + modifier);
-        rest = rest.substr(plus + 1);
-    }
-    if (const auto named = NamedKeys.find(rest); named != NamedKeys.end()) {
-        stroke.key = named->second;
-    } else if (rest == "Space" || rest.size() == 1) {
-        // A letter key types its small letter; Shift is the stroke's own.
-        stroke.key = Key::Character;
-        stroke.character = rest == "Space" ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
-    } else {
-        throw ActionUnavailable("the fake face knows no key " + combination);
-    }
-    return stroke;
 }
 
 // Each character of the UTF-8 text on its own, as keys type them.
@@ -83,6 +48,54 @@ std::vector<std::string> Characters(const std::string& utf8Text)
 // The client area of a maximised window on the fake screen.
 constexpr int MaximisedWidth = 1024;
 constexpr int MaximisedHeight = 740;
+
+// The key that types the character, with it as its text; a line feed is Enter.
+KeyStroke TypingKey(const std::string& utf8Character)
+{
+    if (utf8Character == "\n")
+        return {Key::Enter};
+    KeyStroke stroke;
+    stroke.text = utf8Character;
+    if (const std::optional<std::string> cp1252 = Utf8ToCp1252(utf8Character)) {
+        stroke.key = Key::Character;
+        stroke.character = cp1252->front();
+    }
+    return stroke;
+}
+
+// "Ctrl+Shift+Left", "Alt+Q", "End", "Space": the modifiers and the key, a
+// letter, a digit or the space bar typing itself as a keyboard reports it.
+KeyStroke StrokeOf(const std::string& combination)
+{
+    static const std::map<std::string, Key> NamedKeys{
+        {"Home", Key::Home}, {"End", Key::End}, {"Left", Key::Left}, {"Right", Key::Right},
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Insert", Key::Insert},
+        {"Esc", Key::Escape}, {"Tab", Key::Tab}, {"Enter", Key::Enter}};
+    if (combination == "Space")
+        return TypingKey(" ");
+    KeyStroke stroke;
+    std::string rest = combination;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus > 0; plus = rest.find('+')) {
+        const std::string modifier = rest.substr(0, plus);
+        stroke.shift = stroke.shift || modifier == "Shift";
+        stroke.control = stroke.control || modifier == "Ctrl";
+        stroke.alt = stroke.alt || modifier == "Alt";
+        if (modifier != "Shift" && modifier != "Ctrl" && modifier != "Alt")
+            throw ActionUnavailable("the fake face knows no modifier " + modifier);
+        rest.erase(0, plus + 1);
+    }
+    if (const auto named = NamedKeys.find(rest); named != NamedKeys.end()) {
+        stroke.key = named->second;
+    } else if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest.front()))) {
+        stroke.key = Key::Character;
+        const char typed = static_cast<char>(stroke.shift ? std::toupper(rest.front()) : std::tolower(rest.front()));
+        stroke.character = typed;
+        stroke.text = std::string(1, typed);
+    } else {
+        throw ActionUnavailable("the fake face knows no key " + combination);
+    }
+    return stroke;
+}
 
 } // namespace
 
@@ -132,34 +145,26 @@ void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::strin
     throw ActionUnavailable("the core knows no mouse buttons and no selection to paste");
 }
 
-void FakeWindowDriver::Insert(const std::string& utf8Text, bool keyByKey)
-{
-    const std::vector<std::string> pieces = keyByKey ? Characters(utf8Text) : std::vector<std::string>{utf8Text};
-    TControl* const focused = Focused();
-    // Each piece comes in at the end of the text, as the core's rules take it.
-    for (const std::string& piece : pieces) {
-        if (auto* const maskEdit = dynamic_cast<TMaskEdit*>(focused))
-            static_cast<void>(maskEdit->Perform(TextCommand(EditAction::Type, piece)));
-        else if (auto* const memo = dynamic_cast<TMemo*>(focused))
-            static_cast<void>(memo->UserEdited(Cp1252ToUtf8(memo->Text()) + piece));
-        else if (auto* const edit = dynamic_cast<TEdit*>(focused))
-            static_cast<void>(edit->UserEdited(Cp1252ToUtf8(edit->Text()) + piece));
-    }
-}
-
 void FakeWindowDriver::Type(const std::string& text)
 {
-    Insert(text, true);
+    for (const std::string& character : Characters(text))
+        Press(TypingKey(character));
 }
 
 void FakeWindowDriver::Paste(const std::string& text)
 {
-    Insert(text, false);
+    FakeControls().clipboard.text = text;
+    Press(StrokeOf("Ctrl+V"));
 }
 
 void FakeWindowDriver::Key(const std::string& combination)
 {
-    static_cast<void>(form_.KeyDown(StrokeOf(combination)));
+    Press(StrokeOf(combination));
+}
+
+void FakeWindowDriver::Press(const KeyStroke& stroke)
+{
+    static_cast<void>(form_.KeyDown(stroke));
 }
 
 void FakeWindowDriver::SwitchWindow()

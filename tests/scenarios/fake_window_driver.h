@@ -8,11 +8,12 @@
 
 class TControl;
 class TForm1;
+struct KeyStroke;
 
 // The user's actions on the window of the fake face, in the core's own words
-// through the window's input entry: presses and releases, key strokes, the
-// tabs' page requests and the text controls' edits. An action the core does
-// not offer is ActionUnavailable.
+// through the window's input entry: presses and releases, key strokes with
+// the text they type, the fake clipboard and the tabs' page requests. An
+// action the core does not offer is ActionUnavailable.
 class FakeWindowDriver final : public WindowDriver {
 public:
     FakeWindowDriver();
@@ -42,8 +43,8 @@ public:
 private:
     [[nodiscard]] TControl& Named(const std::string& name);
     [[nodiscard]] TControl* Focused() const;
-    // Text brought in at the end of the focused edit box or memo, or into the D field.
-    void Insert(const std::string& utf8Text, bool keyByKey);
+    // A key to the control holding the focus, and on through the window.
+    void Press(const KeyStroke& stroke);
     // What the window system does: gives the window that state and client
     // area, and tells the window of it.
     void ShowWindow(TWindowState state, int width, int height);

@@ -20,9 +20,17 @@
 namespace {
 
 const std::map<std::string, Qt::Key> KeysByName{
-    {"Tab", Qt::Key_Tab},   {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-    {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},         {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
+    {"Tab", Qt::Key_Tab},     {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+    {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},           {"End", Qt::Key_End},       {"Esc", Qt::Key_Escape},
     {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+
+// A named key, or a letter or a digit by its key code, which for a letter is the upper case one.
+Qt::Key KeyNamed(const std::string& name)
+{
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name.front())))
+        return static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(name.front())));
+    return KeysByName.at(name);
+}
 
 const std::map<std::string, Qt::KeyboardModifier> ModifiersByName{
     {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
@@ -85,9 +93,11 @@ void QtWindowDriver::MiddleClick(const std::string& name, const std::string& sel
 
 void QtWindowDriver::Type(const std::string& text)
 {
-    // QTest spells out ASCII keys only; other characters come as key text.
+    // QTest spells out ASCII keys only; other characters come as key text. A line feed is Enter.
     for (const QChar character : QString::fromStdString(text)) {
-        if (character.unicode() < 0x80 && character.isPrint())
+        if (character == u'\n')
+            QTest::keyClick(KeyTarget(), Qt::Key_Return);
+        else if (character.unicode() < 0x80 && character.isPrint())
             QTest::keyClick(KeyTarget(), character.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
@@ -108,11 +118,7 @@ void QtWindowDriver::Key(const std::string& combination)
         modifiers |= ModifiersByName.at(rest.substr(0, plus));
         rest.erase(0, plus + 1);
     }
-    // A letter or a digit by its key; any other by its name.
-    const bool letterOrDigit = rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])) != 0;
-    const auto key = letterOrDigit ? static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(rest[0])))
-                                   : KeysByName.at(rest);
-    QTest::keyClick(KeyTarget(), key, modifiers);
+    QTest::keyClick(KeyTarget(), KeyNamed(rest), modifiers);
 }
 
 void QtWindowDriver::SwitchWindow()

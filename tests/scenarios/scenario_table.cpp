@@ -58,6 +58,30 @@ std::string QuotedText(std::string_view text, std::size_t& at, int line)
     return decoded;
 }
 
+// A quoted text from its opening quote at `at`, repeated by "*N" behind it
+// and joined by "+" with the quoted texts that follow; `at` ends after it.
+std::string JoinedText(std::string_view text, std::size_t& at, int line)
+{
+    std::string joined;
+    for (;;) {
+        const std::string piece = QuotedText(text, at, line);
+        std::size_t times = 1;
+        if (at < text.size() && text[at] == '*') {
+            const std::size_t digits = text.find_first_not_of("0123456789", at + 1);
+            const std::size_t end = digits == std::string_view::npos ? text.size() : digits;
+            if (end == at + 1)
+                Unreadable(line, "* needs a number of times");
+            times = std::stoul(std::string(text.substr(at + 1, end - at - 1)));
+            at = end;
+        }
+        for (std::size_t each = 0; each < times; ++each)
+            joined += piece;
+        if (at + 1 >= text.size() || text[at] != '+' || text[at + 1] != '"')
+            return joined;
+        ++at;
+    }
+}
+
 // The words and quoted texts of a line.
 std::vector<std::string> Words(std::string_view text, int line)
 {
@@ -67,7 +91,7 @@ std::vector<std::string> Words(std::string_view text, int line)
         if (text[at] == ' ') {
             ++at;
         } else if (text[at] == '"') {
-            words.push_back(QuotedText(text, at, line));
+            words.push_back(JoinedText(text, at, line));
         } else {
             const std::size_t end = std::min(text.find(' ', at), text.size());
             words.emplace_back(text.substr(at, end - at));

@@ -91,6 +91,8 @@ void ExtraPageTest::resetLeavesTypedAddresses()
     TForm1& form = window_->Form();
     form.PageControl1->SetActivePage(form.tab_Extra);
     for (const TEdit* edit : {form.Edit1, form.Edit2}) {
+        // Keys go where the focus is.
+        WidgetOf(edit)->setFocus(Qt::OtherFocusReason);
         WidgetOf(edit)->selectAll();
         QTest::keyClicks(WidgetOf(edit), QStringLiteral("getippt"));
     }

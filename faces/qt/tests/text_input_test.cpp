@@ -2,15 +2,24 @@
 #include "widget_test_main.h"
 
 #include "base/cp1252.h"
+#include "faces/qt/cp1252_text.h"
 #include "faces/qt/widget_of.h"
 #include "controls/tedit.h"
 #include "controls/tmemo.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +65,11 @@ private slots:
     void setTextRaisesChangeNestedOnlyOnDifference_data();
     void setTextRaisesChangeNestedOnlyOnDifference();
     void userEditRaisesChange();
+    void movesOverLaidOutLinesAreTheWidgets();
+    void widgetsSelectionIsTheControls();
+    void inputMethodCommitIsTyped_data();
+    void inputMethodCommitIsTyped();
+    void dropIsTypedWhereItFalls();
 };
 
 void TextInputTest::memoTakesAtMostItsLimit_data()
@@ -234,6 +248,121 @@ void TextInputTest::userEditRaisesChange()
     Type(*WidgetOf(&memo), QStringLiteral("ł"));
 
     QCOMPARE(seen, (std::vector<std::string>{"a", "ab", "a"}));
+}
+
+// Home, End and the vertical moves follow the lines the widget laid out; the
+// memo types where they left the cursor.
+void TextInputTest::movesOverLaidOutLinesAreTheWidgets()
+{
+    TMemo memo(nullptr);
+    QPlainTextEdit& widget = *WidgetOf(&memo);
+    widget.resize(80, 200);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    Type(widget, QStringLiteral("eine lange Zeile, die umbricht\nzwei"));
+    const int firstLineLength = widget.document()->firstBlock().layout()->lineAt(0).textLength();
+    QVERIFY(firstLineLength < 30);
+
+    QTest::keyClick(&widget, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_End);
+    const int lineEnd = widget.textCursor().position();
+    QVERIFY(lineEnd > 0 && lineEnd <= firstLineLength);
+    QCOMPARE(memo.State().Cursor(), lineEnd);
+    Type(widget, QStringLiteral("#"));
+    QCOMPARE(memo.Text().find('#'), static_cast<std::size_t>(lineEnd));
+
+    // From the end of "zwei" one line up is the last line of the paragraph before.
+    QTest::keyClick(&widget, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Up);
+    Type(widget, QStringLiteral("$"));
+    QVERIFY(memo.Text().find('$') > memo.Text().find('#'));
+    QVERIFY(memo.Text().find('$') < memo.Text().find("\r\n"));
+}
+
+// A selection the widget made, as the mouse makes it, is the one the next key replaces.
+void TextInputTest::widgetsSelectionIsTheControls()
+{
+    TMemo memo(nullptr);
+    TEdit edit(nullptr);
+    memo.SetText("ab\r\ncd");
+    edit.SetText("abcd");
+    QTextCursor selection(WidgetOf(&memo)->document());
+    selection.setPosition(4);
+    selection.setPosition(1, QTextCursor::KeepAnchor);
+    WidgetOf(&memo)->setTextCursor(selection);
+    WidgetOf(&edit)->setSelection(3, -2);
+
+    QCOMPARE(memo.State().Anchor(), 4);
+    QCOMPARE(memo.State().Cursor(), 1);
+    QCOMPARE(edit.State().Anchor(), 3);
+    QCOMPARE(edit.State().Cursor(), 1);
+    Type(*WidgetOf(&memo), QStringLiteral("x"));
+    Type(*WidgetOf(&edit), QStringLiteral("x"));
+    QCOMPARE(memo.Text(), std::string("axd"));
+    QCOMPARE(edit.Text(), std::string("axd"));
+    QCOMPARE(WidgetOf(&memo)->toPlainText(), QStringLiteral("axd"));
+    QCOMPARE(WidgetOf(&edit)->text(), QStringLiteral("axd"));
+}
+
+void TextInputTest::inputMethodCommitIsTyped_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("replacementStart");
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<std::string>("text");
+
+    QTest::newRow("a committed character") << QStringLiteral("Gr") << 0 << 0 << QStringLiteral("\u00FC") << Cp1252("Grü");
+    QTest::newRow("a mark composes with the character before") << QStringLiteral("Gru") << 0 << 0 << QStringLiteral("\u0308")
+                                                                << Cp1252("Grü");
+    QTest::newRow("a word taken back and replaced") << QStringLiteral("ein Wrot") << -4 << 4 << QStringLiteral("Wort")
+                                                    << std::string("ein Wort");
+    QTest::newRow("a word taken back and deleted") << QStringLiteral("ein Wrot") << -4 << 4 << QString() << std::string("ein ");
+    QTest::newRow("what Windows-1252 lacks stays out") << QStringLiteral("ab") << 0 << 0 << QStringLiteral("\u4E2D")
+                                                       << std::string("ab");
+}
+
+void TextInputTest::inputMethodCommitIsTyped()
+{
+    QFETCH(QString, start);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, commit);
+    QFETCH(std::string, text);
+
+    TMemo memo(nullptr);
+    TEdit edit(nullptr);
+    for (QWidget* widget : std::initializer_list<QWidget*>{WidgetOf(&memo), WidgetOf(&edit)}) {
+        Type(*widget, start);
+        QInputMethodEvent event(QString(), {});
+        event.setCommitString(commit, replacementStart, replacementLength);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+    QCOMPARE(memo.Text(), text);
+    QCOMPARE(edit.Text(), text);
+    QCOMPARE(WidgetOf(&edit)->text(), Cp1252ToQString(text));
+}
+
+// A text dropped from elsewhere is typed where it falls: here before the first character.
+void TextInputTest::dropIsTypedWhereItFalls()
+{
+    TMemo memo(nullptr);
+    TEdit edit(nullptr);
+    memo.SetMaxLength(5);
+    memo.SetText("abc");
+    edit.SetText("abc");
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("x\u0007yz"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{WidgetOf(&memo)->viewport(), WidgetOf(&edit)}) {
+        // As a drag brings it: it enters first.
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &drop);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(QString::fromStdString(memo.Text()), QStringLiteral("xyabc"));
+    QCOMPARE(edit.Text(), std::string("xyzabc"));
 }
 
 int main(int argc, char** argv)
