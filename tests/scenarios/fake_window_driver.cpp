@@ -3,6 +3,7 @@
 
 #include "base/cp1252.h"
 #include "base/scripted_random_source.h"
+#include "controls/edit_command.h"
 #include "controls/focus_order.h"
 #include "controls/key_stroke.h"
 #include "controls/tedit.h"
@@ -140,9 +141,16 @@ void FakeWindowDriver::Click(const std::string& name)
     form_.Release(pressed);
 }
 
-void FakeWindowDriver::MiddleClick(const std::string& /*name*/, const std::string& /*selection*/)
+void FakeWindowDriver::MiddleClick(const std::string& name, const std::string& selection)
 {
-    throw ActionUnavailable("the core knows no mouse buttons and no selection to paste");
+    // The press, then the paste of the text selected elsewhere into what it pressed.
+    TControl& control = Named(name);
+    if (form_.Press(&control) == PressOutcome::Refused)
+        return;
+    EditCommand paste;
+    paste.action = EditAction::PasteSelection;
+    paste.text = selection;
+    static_cast<void>(control.Perform(paste));
 }
 
 void FakeWindowDriver::Type(const std::string& text)
