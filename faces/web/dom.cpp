@@ -222,12 +222,6 @@ void Element::Focus() const
     batch::Flush();
 }
 
-val ActiveElement()
-{
-    batch::Flush();
-    return val::global("document")["activeElement"];
-}
-
 void Blur()
 {
     Write(Op::Blur, {});

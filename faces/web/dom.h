@@ -79,8 +79,6 @@ private:
     mutable emscripten::val live_ = emscripten::val::undefined();
 };
 
-// The element holding the page's focus, after every change before.
-[[nodiscard]] emscripten::val ActiveElement();
 // Takes the focus from whatever element of the page holds it, at once.
 void Blur();
 void SetTitle(const std::string& utf8Title);
