@@ -162,13 +162,23 @@ void TForm::Release(TControl* released)
 
 void TForm::FailureBoxClosed()
 {
+    GiveFocusBack(FocusCause::FailureBoxClosed);
+}
+
+void TForm::WindowActivated()
+{
+    GiveFocusBack(FocusCause::WindowActivated);
+}
+
+void TForm::GiveFocusBack(FocusCause cause)
+{
     TControl* const back = LastFocused();
     // The window itself keeps the focus where a step had handed it there.
     if (back == nullptr || back == this || !CanTakeFocus(*back)) {
-        View().TakeFocus(FocusCause::FailureBoxClosed);
+        View().TakeFocus(cause);
         return;
     }
-    back->ReceiveFocus(FocusCause::FailureBoxClosed);
+    back->ReceiveFocus(cause);
 }
 
 void TForm::FocusFirstControl()

@@ -70,6 +70,9 @@ public:
     // takes the focus back, as a return, with its cursor where the control
     // holds it; the window itself keeps it where a step had handed it there.
     void FailureBoxClosed();
+    // The window came to the front again, where the window system gives the
+    // focus back to no control of its own: it returns as after the failure box.
+    void WindowActivated();
 
     // Gives the focus to the first control in tab order, as the window is first shown.
     void FocusFirstControl();
@@ -80,6 +83,8 @@ protected:
     [[nodiscard]] Box ClientRect() const override;
 
 private:
+    // The control that held the focus before takes it back, for that cause.
+    void GiveFocusBack(FocusCause cause);
     // Takes that size for the client area and places the aligned controls in it.
     void TakeClientArea(int width, int height);
 

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/win32/native_window.h"
+
+#include "controls/control_views.h"
+#include "controls/tcontrol.h"
+#include "faces/win32/accessible_name.h"
+#include "faces/win32/look_brushes.h"
+#include "faces/win32/screen_scale.h"
+#include "faces/win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The window property that leads from a window to its view.
+constexpr const wchar_t* ViewProperty = L"RsaView";
+
+// What the next focus arrival in the program's windows is told to have come
+// from: what moved it there, else the window system's own move.
+FocusCause arrivalCause = FocusCause::WindowActivated;
+
+// One font object for each font at each scale, made when first asked for.
+class FontCache {
+public:
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache()
+    {
+        for (const auto& [key, font] : fonts_)
+            DeleteObject(font);
+    }
+
+    HFONT For(const FontSpec& spec)
+    {
+        const int height = ScreenScale::Scaled(spec.pixelHeight);
+        const auto key = std::make_tuple(std::string(spec.families.front().name), height, spec.bold);
+        if (const auto kept = fonts_.find(key); kept != fonts_.end())
+            return kept->second;
+        LOGFONTW description{};
+        // A negative height is the character height, without the internal leading.
+        description.lfHeight = -height;
+        description.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+        description.lfCharSet = DEFAULT_CHARSET;
+        description.lfQuality = DEFAULT_QUALITY;
+        // Windows' font mapper stands in where the typeface is not installed.
+        WideFromUtf8(spec.families.front().name).copy(description.lfFaceName, LF_FACESIZE - 1);
+        HFONT const font = CreateFontIndirectW(&description);
+        fonts_.emplace(key, font);
+        return font;
+    }
+
+private:
+    std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
+};
+
+FontCache& Fonts()
+{
+    static FontCache fonts;
+    return fonts;
+}
+
+COLORREF ColourRef(Rgb colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
+
+NativeWindow::NativeWindow(TControl& control, HWND window)
+    : control_(control)
+    , window_(window)
+{
+    Listen(window_);
+    ShowFont();
+}
+
+NativeWindow::~NativeWindow()
+{
+    if (IsWindow(window_) != FALSE) {
+        RemoveWindowSubclass(window_, &Procedure, 0);
+        DestroyWindow(window_);
+    }
+}
+
+NativeWindow* NativeWindow::Of(HWND window)
+{
+    for (HWND within = window; within != nullptr; within = GetParent(within)) {
+        if (auto* const view = static_cast<NativeWindow*>(GetPropW(within, ViewProperty)))
+            return view;
+    }
+    return nullptr;
+}
+
+NativeWindow& NativeWindow::Of(const TControl& control)
+{
+    return dynamic_cast<NativeWindow&>(control.View());
+}
+
+TControl* NativeWindow::FocusedControl() const
+{
+    const NativeWindow* const focused = Of(GetFocus());
+    if (focused == nullptr || &focused->control_.Window() != &control_.Window())
+        return nullptr;
+    return &focused->control_;
+}
+
+void NativeWindow::GiveFocus(FocusCause cause) const
+{
+    const FocusCause before = std::exchange(arrivalCause, cause);
+    SetFocus(FocusWindow());
+    arrivalCause = before;
+}
+
+void NativeWindow::Rescale()
+{
+    // A window keeps its frame; the window system places it on the new screen.
+    if (control_.Parent() != nullptr)
+        PlaceWindow(box_);
+    ShowFont();
+    for (const TControl* const inside : control_.Controls())
+        Of(*inside).Rescale();
+}
+
+std::optional<LRESULT> NativeWindow::Handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+        control_.FocusArrived(arrivalCause);
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT: {
+        // Each control's window paints in the colours its own view gives.
+        auto* const child = reinterpret_cast<HWND>(lParam);
+        if (const NativeWindow* const view = Of(child); view != nullptr && view->window_ == child)
+            return reinterpret_cast<LRESULT>(view->PaintColours(reinterpret_cast<HDC>(wParam)));
+        break;
+    }
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+HBRUSH NativeWindow::PaintColours(HDC dc) const
+{
+    SetTextColor(dc, ColourRef(IsWindowEnabled(window_) != FALSE ? ColourOf(colour_) : DisabledText));
+    SetBkColor(dc, ColourRef(ButtonFace));
+    return ButtonFaceBrush();
+}
+
+void NativeWindow::Listen(HWND window)
+{
+    SetPropW(window, ViewProperty, this);
+    SetWindowSubclass(window, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT NativeWindow::Default(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void NativeWindow::RebuildWithStyle(DWORD style)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(window_, className, 64);
+    const int length = GetWindowTextLengthW(window_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(window_, text.data(), length + 1);
+    const RECT place = ScreenScale::Scaled(box_);
+    HWND const rebuilt = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), className,
+                                         text.c_str(), style, place.left, place.top, place.right - place.left,
+                                         place.bottom - place.top, GetParent(window_), nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    // The new window takes the old one's place among its siblings.
+    SetWindowPos(rebuilt, window_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RemoveWindowSubclass(window_, &Procedure, 0);
+    DestroyWindow(window_);
+    window_ = rebuilt;
+    Listen(window_);
+    ShowFont();
+}
+
+void NativeWindow::PlaceWindow(const Box& box)
+{
+    box_ = box;
+    const RECT place = ScreenScale::Scaled(box);
+    MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+    Measured();
+}
+
+void NativeWindow::SetOwnFont(const FontSpec& font)
+{
+    ownFont_ = font;
+    ShowFont();
+}
+
+void NativeWindow::SetTextColour(TextColour colour)
+{
+    colour_ = colour;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void NativeWindow::SetAccessibleName(const std::string& name) const
+{
+    ::SetAccessibleName(window_, WideFromUtf8(name));
+}
+
+const FontSpec* NativeWindow::ShownFont() const
+{
+    if (ownFont_)
+        return &*ownFont_;
+    for (const TControl* control = control_.Parent(); control != nullptr; control = control->Parent()) {
+        if (const NativeWindow& view = Of(*control); view.ownFont_)
+            return &*view.ownFont_;
+    }
+    return nullptr;
+}
+
+HFONT NativeWindow::ShownFontHandle() const
+{
+    const FontSpec* const font = ShownFont();
+    return font != nullptr ? Fonts().For(*font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void NativeWindow::ShowFont()
+{
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ShownFontHandle()), TRUE);
+    for (const TControl* const inside : control_.Controls()) {
+        if (NativeWindow& view = Of(*inside); !view.ownFont_)
+            view.ShowFont();
+    }
+    Measured();
+}
+
+LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                         DWORD_PTR view)
+{
+    auto& self = *reinterpret_cast<NativeWindow*>(view);
+    if (message == WM_NCDESTROY) {
+        // Windows destroys the windows inside with their window; the views stay until their controls go.
+        RemoveWindowSubclass(window, &Procedure, 0);
+        RemovePropW(window, ViewProperty);
+        if (window == self.window_)
+            self.window_ = nullptr;
+        return Default(window, message, wParam, lParam);
+    }
+    if (const std::optional<LRESULT> handled = self.Handle(window, message, wParam, lParam))
+        return *handled;
+    return Default(window, message, wParam, lParam);
+}

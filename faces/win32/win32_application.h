@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/application_face.h"
+
+#include <memory>
+
+// The Windows face's part of the application object: the common controls,
+// the failure box, the message loop and the window's first show.
+[[nodiscard]] std::unique_ptr<ApplicationFace> MakeWin32ApplicationFace(int& argc, char** argv);
