@@ -19,9 +19,9 @@ namespace {
 // The window property that leads from a window to its view.
 constexpr const wchar_t* ViewProperty = L"RsaView";
 
-// What the next focus arrival in the program's windows is told to have come
-// from: what moved it there, else the window system's own move.
-FocusCause arrivalCause = FocusCause::WindowActivated;
+// What moves the focus in the program's windows now; none while the window
+// system moves it on its own.
+std::optional<FocusCause> directedCause;
 
 // One font object for each font at each scale, made when first asked for.
 class FontCache {
@@ -111,9 +111,9 @@ TControl* NativeWindow::FocusedControl() const
 
 void NativeWindow::GiveFocus(FocusCause cause) const
 {
-    const FocusCause before = std::exchange(arrivalCause, cause);
+    const std::optional<FocusCause> before = std::exchange(directedCause, cause);
     SetFocus(FocusWindow());
-    arrivalCause = before;
+    directedCause = before;
 }
 
 void NativeWindow::Rescale()
@@ -126,11 +126,16 @@ void NativeWindow::Rescale()
         Of(*inside).Rescale();
 }
 
+std::optional<FocusCause> NativeWindow::DirectedFocusCause()
+{
+    return directedCause;
+}
+
 std::optional<LRESULT> NativeWindow::Handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETFOCUS:
-        control_.FocusArrived(arrivalCause);
+        control_.FocusArrived(directedCause.value_or(FocusCause::WindowActivated));
         break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

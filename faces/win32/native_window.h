@@ -57,6 +57,9 @@ protected:
 
     // Hands a further window of the view (such as a tab row) its messages.
     void Listen(HWND window);
+    // What moves the focus now, as the window gives it (GiveFocus); none
+    // while the window system moves it on its own.
+    [[nodiscard]] static std::optional<FocusCause> DirectedFocusCause();
     // The class's own handling of a message to that window.
     static LRESULT Default(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Replaces the window by one of the same class with another style, as

@@ -75,10 +75,7 @@ public:
 
     [[nodiscard]] std::optional<int> Run(TForm& mainWindow) override
     {
-        HWND const window = NativeWindow::Of(mainWindow).Window();
-        PlaceCentred(window);
-        ShowWindow(window, SW_SHOWDEFAULT);
-        UpdateWindow(window);
+        ShowMainWindow(mainWindow);
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0)
             RouteMessage(message);
@@ -92,6 +89,14 @@ private:
 };
 
 } // namespace
+
+void ShowMainWindow(TForm& mainWindow)
+{
+    HWND const window = NativeWindow::Of(mainWindow).Window();
+    PlaceCentred(window);
+    ShowWindow(window, SW_SHOWDEFAULT);
+    UpdateWindow(window);
+}
 
 std::unique_ptr<ApplicationFace> MakeWin32ApplicationFace(int& /*argc*/, char** /*argv*/)
 {

@@ -67,9 +67,10 @@ std::optional<LRESULT> Win32Form::Handle(HWND window, UINT message, WPARAM wPara
         form_.ClientAreaChanged(WindowStateOf(wParam), ScreenScale::Unscaled(LOWORD(lParam)),
                                 ScreenScale::Unscaled(HIWORD(lParam)));
         return 0;
-    case WM_ACTIVATE:
-        // Windows would give the focus to the window itself; the core gives it back.
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+    case WM_SETFOCUS:
+        // Windows gives the focus to the window itself as it comes to the
+        // front or is shown again; the core hands it on.
+        if (!DirectedFocusCause()) {
             form_.WindowActivated();
             return 0;
         }
