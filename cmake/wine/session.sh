@@ -60,11 +60,6 @@ start() {
     echo "$DISPLAY" >"$WINE_DIR/display"
 }
 
-# Wine's name of a file of the host, on its drive Z:.
-winepath_of() {
-    echo "Z:$(realpath "$1")" | tr / '\\'
-}
-
 case "$action" in
     start) stop; start ;;
     stop) stop ;;
