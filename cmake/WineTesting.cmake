@@ -6,9 +6,9 @@
 # Every program the build makes runs through cmake/wine/run.sh.
 
 # GoogleTest from Debian's source (googletest), compiled with the cross
-# compiler, with its own targets GTest::gtest and GTest::gtest_main; its
-# headers are read as the system's so that the project's warnings leave them
-# alone.
+# compiler, with its own targets GTest::gtest and GTest::gtest_main. The
+# project's warnings are not its own: its sources compile without them, and
+# its headers are read as the system's.
 set(INSTALL_GTEST OFF CACHE BOOL "")
 set(BUILD_GMOCK OFF CACHE BOOL "")
 add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
