@@ -33,7 +33,8 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # between two keys; Wine's console ends its lines with CR LF.
 installed_programs() { run reg query "$uninstall_key" /s | tr -d '\r'; }
 
-installed_programs | grep -q "RSA Chiffrierverfahren" && fail "the program is installed before the test"
+installed_programs | grep -q "RSA Chiffrierverfahren" &&
+    fail "the program is installed before the test, left by a run that was killed: remove $WINEPREFIX"
 run msiexec /i "$(winepath_of "$installer")" /qn || fail "msiexec /i ended with $?"
 trap 'run msiexec /x "$(winepath_of "$installer")" /qn' EXIT
 
