@@ -1,8 +1,13 @@
 # The test frameworks and helpers to declare the project's tests; included
 # only when BUILD_TESTING is on.
 # Qt Test comes with the Qt face (faces/qt/); the core's tests need no Qt.
-find_package(GTest REQUIRED)
+# A Windows build compiles GoogleTest itself and runs its tests under Wine.
 enable_testing()
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    include(${CMAKE_CURRENT_LIST_DIR}/WineTesting.cmake)
+else()
+    find_package(GTest REQUIRED)
+endif()
 
 # A test of plain code, without Qt: GoogleTest.
 function(add_plain_test name)
@@ -10,6 +15,10 @@ function(add_plain_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
+    if(COMMAND run_in_wine_session)
+        run_in_wine_session(${name})
+        judge_by_googletest_summary(${name})
+    endif()
 endfunction()
 
 # A test that builds widgets: QtTest on the offscreen platform.

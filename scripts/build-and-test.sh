@@ -5,7 +5,8 @@
 # Unsigned char is what ARM compilers use, so the Windows-1252 bytes at and
 # above 0x80 are checked both ways. The package checks run in build/ only.
 # Then the browser face is built (scripts/build-web.sh) and its tests run in
-# Chromium (scripts/test-web.sh).
+# Chromium (scripts/test-web.sh), and the Windows program and its installer
+# are built and their tests run under Wine (scripts/build-windows.sh).
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -25,3 +26,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # The browser face: the same program compiled to WebAssembly, tested in Chromium.
 scripts/build-web.sh
 scripts/test-web.sh
+
+# The Windows program: built with mingw-w64, tested under Wine.
+scripts/build-windows.sh --test
