@@ -27,6 +27,12 @@ function(run_in_wine_session test)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine_session LABELS windows)
 endfunction()
 
+# A test whose windows take the input of the session's one desktop: such
+# tests run one at a time, as the input goes to the window in front.
+function(use_wine_desktop test)
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK wine_desktop)
+endfunction()
+
 # A GoogleTest program passes on its summary, not on its exit code alone:
 # Wine's exit code of a program that never ran can be 0. It must have run at
 # least one test, none failed, and the program must have ended with 0, which

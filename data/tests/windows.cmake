@@ -22,3 +22,4 @@ add_test(NAME windows_installer_test
         ${PROJECT_SOURCE_DIR}/cmake/wine ${RSA_WINE_DIR} ${RSA_WINDOWS_INSTALLER}
         $<TARGET_FILE:windows_start_probe> ${expected_caption})
 run_in_wine_session(windows_installer_test)
+use_wine_desktop(windows_installer_test)
