@@ -4,14 +4,13 @@
 #include "controls/control_views.h"
 #include "controls/tcontrol.h"
 #include "faces/win32/accessible_name.h"
+#include "faces/win32/font_cache.h"
 #include "faces/win32/look_brushes.h"
 #include "faces/win32/screen_scale.h"
 #include "faces/win32/wide_text.h"
 
 #include <commctrl.h>
 
-#include <map>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -22,47 +21,6 @@ constexpr const wchar_t* ViewProperty = L"RsaView";
 // What moves the focus in the program's windows now; none while the window
 // system moves it on its own.
 std::optional<FocusCause> directedCause;
-
-// One font object for each font at each scale, made when first asked for.
-class FontCache {
-public:
-    FontCache() = default;
-    FontCache(const FontCache&) = delete;
-    FontCache& operator=(const FontCache&) = delete;
-    ~FontCache()
-    {
-        for (const auto& [key, font] : fonts_)
-            DeleteObject(font);
-    }
-
-    HFONT For(const FontSpec& spec)
-    {
-        const int height = ScreenScale::Scaled(spec.pixelHeight);
-        const auto key = std::make_tuple(std::string(spec.families.front().name), height, spec.bold);
-        if (const auto kept = fonts_.find(key); kept != fonts_.end())
-            return kept->second;
-        LOGFONTW description{};
-        // A negative height is the character height, without the internal leading.
-        description.lfHeight = -height;
-        description.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-        description.lfCharSet = DEFAULT_CHARSET;
-        description.lfQuality = DEFAULT_QUALITY;
-        // Windows' font mapper stands in where the typeface is not installed.
-        WideFromUtf8(spec.families.front().name).copy(description.lfFaceName, LF_FACESIZE - 1);
-        HFONT const font = CreateFontIndirectW(&description);
-        fonts_.emplace(key, font);
-        return font;
-    }
-
-private:
-    std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
-};
-
-FontCache& Fonts()
-{
-    static FontCache fonts;
-    return fonts;
-}
 
 COLORREF ColourRef(Rgb colour)
 {
@@ -230,7 +188,7 @@ const FontSpec* NativeWindow::ShownFont() const
 HFONT NativeWindow::ShownFontHandle() const
 {
     const FontSpec* const font = ShownFont();
-    return font != nullptr ? Fonts().For(*font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return font != nullptr ? SharedFont(*font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void NativeWindow::ShowFont()

@@ -1,43 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/win32/screen_scale.h"
 
-#include "controls/typefaces.h"
-#include "faces/win32/wide_text.h"
+#include "faces/win32/font_cache.h"
 
 namespace {
 
 constexpr int DesignedDpi = 96;
-// The window font's height and line height at 96 dpi.
-constexpr int WindowFontHeight = 11;
+// The window font's line height at 96 dpi.
 constexpr int DesignedLineHeight = 13;
 
 UINT currentDpi = DesignedDpi;
-int lineHeight = DesignedLineHeight;
-
-// The line height of the window font at that density.
-int WindowFontLineHeight(UINT dpi)
-{
-    LOGFONTW description{};
-    description.lfHeight = -MulDiv(WindowFontHeight, static_cast<int>(dpi), DesignedDpi);
-    const std::wstring face = WideFromUtf8(MsSansSerifFamilies.front().name);
-    face.copy(description.lfFaceName, LF_FACESIZE - 1);
-    HFONT const font = CreateFontIndirectW(&description);
-    HDC const screen = GetDC(nullptr);
-    HGDIOBJ const before = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, before);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
-    return metrics.tmHeight;
-}
+// A length on the screen is this many times a designed one.
+int scaleNumerator = 1;
+int scaleDenominator = 1;
 
 } // namespace
 
-void ScreenScale::Set(UINT dpi)
+void ScreenScale::Set(UINT dpi, const FontSpec* windowFont)
 {
     currentDpi = dpi;
-    lineHeight = dpi == DesignedDpi ? DesignedLineHeight : WindowFontLineHeight(dpi);
+    if (dpi == DesignedDpi || windowFont == nullptr) {
+        scaleNumerator = static_cast<int>(dpi);
+        scaleDenominator = DesignedDpi;
+        return;
+    }
+    HFONT const font = MakeFont(*windowFont, MulDiv(windowFont->pixelHeight, static_cast<int>(dpi), DesignedDpi));
+    scaleNumerator = LineHeight(font);
+    scaleDenominator = DesignedLineHeight;
+    DeleteObject(font);
 }
 
 UINT ScreenScale::Dpi()
@@ -47,12 +37,12 @@ UINT ScreenScale::Dpi()
 
 int ScreenScale::Scaled(int length)
 {
-    return MulDiv(length, lineHeight, DesignedLineHeight);
+    return MulDiv(length, scaleNumerator, scaleDenominator);
 }
 
 int ScreenScale::Unscaled(int length)
 {
-    return MulDiv(length, DesignedLineHeight, lineHeight);
+    return MulDiv(length, scaleDenominator, scaleNumerator);
 }
 
 RECT ScreenScale::Scaled(const Box& box)

@@ -11,8 +11,9 @@
 // height to 13 pixels, its line height at 96 dpi.
 class ScreenScale {
 public:
-    // The scale of the window's screen, whose density is dpi.
-    static void Set(UINT dpi);
+    // The scale of a screen of that density for a window of that font; by
+    // the ratio of the densities alone while the window has no font.
+    static void Set(UINT dpi, const FontSpec* windowFont);
     [[nodiscard]] static UINT Dpi();
 
     [[nodiscard]] static int Scaled(int length);

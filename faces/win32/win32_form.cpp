@@ -16,7 +16,7 @@ HWND MakeFormWindow()
     HWND const window = CreateWindowExW(FormExtendedStyle, ContainerClass(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     // The controls are built at the scale of the screen the window opens on.
-    ScreenScale::Set(GetDpiForWindow(window));
+    ScreenScale::Set(GetDpiForWindow(window), nullptr);
     return window;
 }
 
@@ -43,6 +43,14 @@ Win32Form::Win32Form(TForm& form)
 void Win32Form::ShowCaption(const std::string& caption)
 {
     SetWindowTextW(Window(), WideFromCp1252(caption).c_str());
+}
+
+void Win32Form::SetFont(const FontSpec& font)
+{
+    // The window font sets the scale of everything in the window.
+    ScreenScale::Set(ScreenScale::Dpi(), &font);
+    Win32View::SetFont(font);
+    Rescale();
 }
 
 void Win32Form::SetClientSize(int width, int height)
@@ -76,7 +84,7 @@ std::optional<LRESULT> Win32Form::Handle(HWND window, UINT message, WPARAM wPara
         }
         break;
     case WM_DPICHANGED: {
-        ScreenScale::Set(HIWORD(wParam));
+        ScreenScale::Set(HIWORD(wParam), ShownFont());
         Rescale();
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

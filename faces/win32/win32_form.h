@@ -15,6 +15,7 @@ public:
     explicit Win32Form(TForm& form);
 
     void ShowCaption(const std::string& caption) override;
+    void SetFont(const FontSpec& font) override;
     void SetClientSize(int width, int height) override;
     [[nodiscard]] Box Bounds() const override;
 

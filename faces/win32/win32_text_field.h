@@ -47,6 +47,16 @@ protected:
     [[nodiscard]] virtual int EditPosition(int fieldPosition) const { return fieldPosition; }
     [[nodiscard]] virtual int FieldPosition(int editPosition) const { return editPosition; }
 
+    // A field that takes input shows its text on the window background.
+    HBRUSH PaintColours(HDC dc) const override
+    {
+        HBRUSH const faceBrush = Win32View<View>::PaintColours(dc);
+        if (IsWindowEnabled(this->Window()) == FALSE)
+            return faceBrush;
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
+
     std::optional<LRESULT> Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {

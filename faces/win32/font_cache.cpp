@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "faces/win32/font_cache.h"
+
+#include "faces/win32/screen_scale.h"
+#include "faces/win32/wide_text.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// Whether a typeface of that name is installed.
+bool IsInstalled(const std::wstring& family)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC const screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
+            *reinterpret_cast<bool*>(seen) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The first of the font's families that is installed, else its last.
+const FontFamily& FamilyAtHand(const FontSpec& spec)
+{
+    for (const FontFamily& family : spec.families) {
+        if (IsInstalled(WideFromUtf8(family.name)))
+            return family;
+    }
+    return spec.families.back();
+}
+
+TEXTMETRICW MetricsOf(HFONT font)
+{
+    HDC const screen = GetDC(nullptr);
+    HGDIOBJ const before = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
+// One font object for each font at each scale.
+class FontCache {
+public:
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache()
+    {
+        for (const auto& [key, font] : fonts_)
+            DeleteObject(font);
+    }
+
+    HFONT For(const FontSpec& spec)
+    {
+        const int height = ScreenScale::Scaled(spec.pixelHeight);
+        const auto key = std::make_tuple(std::string(spec.families.front().name), height, spec.bold);
+        if (const auto kept = fonts_.find(key); kept != fonts_.end())
+            return kept->second;
+        return fonts_.emplace(key, MakeFont(spec, height)).first->second;
+    }
+
+private:
+    std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
+};
+
+} // namespace
+
+HFONT MakeFont(const FontSpec& spec, int pixelHeight)
+{
+    const FontFamily& family = FamilyAtHand(spec);
+    LOGFONTW description{};
+    // A negative height is the character height, without the internal leading.
+    description.lfHeight = -pixelHeight;
+    description.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    WideFromUtf8(family.name).copy(description.lfFaceName, LF_FACESIZE - 1);
+    if (family.stretch == 100)
+        return CreateFontIndirectW(&description);
+    // A stand-in narrowed to take about the designed widths.
+    HFONT const natural = CreateFontIndirectW(&description);
+    description.lfWidth = MulDiv(MetricsOf(natural).tmAveCharWidth, family.stretch, 100);
+    DeleteObject(natural);
+    return CreateFontIndirectW(&description);
+}
+
+HFONT SharedFont(const FontSpec& spec)
+{
+    static FontCache fonts;
+    return fonts.For(spec);
+}
+
+int LineHeight(HFONT font)
+{
+    return MetricsOf(font).tmHeight;
+}

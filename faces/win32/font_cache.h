@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/look.h"
+
+#include <windows.h>
+
+// The window's fonts as Windows' font objects: of the font's families the
+// first that is installed, narrowed as the family asks.
+
+// A new font object at that character height in pixels; the caller deletes it.
+[[nodiscard]] HFONT MakeFont(const FontSpec& spec, int pixelHeight);
+
+// The font at the screen's scale, made once and kept for the program's life.
+[[nodiscard]] HFONT SharedFont(const FontSpec& spec);
+
+// The height of a line of the font's text.
+[[nodiscard]] int LineHeight(HFONT font);
