@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faces/win32/accessible_name.h"
 
-#include <initguid.h>
 #include <oleacc.h>
 
 namespace {
