@@ -27,8 +27,6 @@ public:
 
     [[nodiscard]] HWND Window() const { return window_; }
     [[nodiscard]] TControl& Control() const { return control_; }
-    // The window inside which the windows of the controls within lie.
-    [[nodiscard]] virtual HWND Inner() const { return window_; }
     // The window that takes the keyboard focus for the control.
     [[nodiscard]] virtual HWND FocusWindow() const { return window_; }
 

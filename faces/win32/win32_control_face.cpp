@@ -28,7 +28,7 @@ namespace {
 // The window of the control's parent, inside which the control's window lies.
 HWND ParentWindow(const TControl& control)
 {
-    return NativeWindow::Of(*control.Parent()).Inner();
+    return NativeWindow::Of(*control.Parent()).Window();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "controls/ttabsheet.h"
 #include "faces/fake/fake_application.h"
 #include "faces/fake/fake_face.h"
-#include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
 #include <cctype>
@@ -110,14 +109,6 @@ FakeWindowDriver::FakeWindowDriver()
 ScriptedRandomSource& FakeWindowDriver::Random()
 {
     return FakeRandom();
-}
-
-TControl& FakeWindowDriver::Named(const std::string& name)
-{
-    TControl* const control = form_.FindControl(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control named " + name);
-    return *control;
 }
 
 TControl* FakeWindowDriver::Focused() const
@@ -220,21 +211,6 @@ std::string FakeWindowDriver::FocusName()
 {
     const TControl* const focused = Focused();
     return focused == nullptr || focused == &form_ ? "window" : focused->Name();
-}
-
-std::string FakeWindowDriver::PageName()
-{
-    return form_.PageControl1->ActivePage()->Name();
-}
-
-std::string FakeWindowDriver::Text(const std::string& name)
-{
-    return ControlText(Named(name));
-}
-
-Box FakeWindowDriver::Bounds(const std::string& name)
-{
-    return Named(name).Bounds();
 }
 
 Box FakeWindowDriver::ClientArea()

@@ -30,9 +30,6 @@ public:
     void DragEdges(int width, int height) override;
 
     [[nodiscard]] std::string FocusName() override;
-    [[nodiscard]] std::string PageName() override;
-    [[nodiscard]] std::string Text(const std::string& name) override;
-    [[nodiscard]] Box Bounds(const std::string& name) override;
     [[nodiscard]] Box ClientArea() override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
 
@@ -41,7 +38,6 @@ public:
     [[nodiscard]] ScriptedRandomSource& Random() override;
 
 private:
-    [[nodiscard]] TControl& Named(const std::string& name);
     [[nodiscard]] TControl* Focused() const;
     // A key to the control holding the focus, and on through the window.
     void Press(const KeyStroke& stroke);

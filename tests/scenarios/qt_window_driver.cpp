@@ -5,7 +5,6 @@
 #include "controls/ttabsheet.h"
 #include "faces/qt/control_widget.h"
 #include "faces/qt/widget_of.h"
-#include "tests/scenarios/control_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,14 +54,6 @@ QPoint TabCentre(const TTabSheet& page)
 QtWindowDriver::QtWindowDriver()
 {
     window_.Random().Script(ScenarioKeyDraws);
-}
-
-TControl& QtWindowDriver::Named(const std::string& name)
-{
-    TControl* const control = window_.Form().FindControl(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control named " + name);
-    return *control;
 }
 
 QWidget* QtWindowDriver::KeyTarget()
@@ -183,21 +174,6 @@ std::string QtWindowDriver::FocusName()
 {
     const TControl* const focused = ControlWidget::ControlOf(QApplication::focusWidget());
     return focused == nullptr || focused == &window_.Form() ? "window" : focused->Name();
-}
-
-std::string QtWindowDriver::PageName()
-{
-    return window_.Form().PageControl1->ActivePage()->Name();
-}
-
-std::string QtWindowDriver::Text(const std::string& name)
-{
-    return ControlText(Named(name));
-}
-
-Box QtWindowDriver::Bounds(const std::string& name)
-{
-    return Named(name).Bounds();
 }
 
 Box QtWindowDriver::ClientArea()

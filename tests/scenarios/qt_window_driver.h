@@ -25,9 +25,6 @@ public:
     void DragEdges(int width, int height) override;
 
     [[nodiscard]] std::string FocusName() override;
-    [[nodiscard]] std::string PageName() override;
-    [[nodiscard]] std::string Text(const std::string& name) override;
-    [[nodiscard]] Box Bounds(const std::string& name) override;
     [[nodiscard]] Box ClientArea() override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
 
@@ -36,7 +33,6 @@ public:
     [[nodiscard]] ScriptedRandomSource& Random() override { return window_.Random(); }
 
 private:
-    [[nodiscard]] TControl& Named(const std::string& name);
     // Where a key goes: the widget with the focus, else the window.
     [[nodiscard]] QWidget* KeyTarget();
     // Gives the window that state as the window system does, and lets it answer.

@@ -9,7 +9,6 @@
 #include "faces/win32/wide_text.h"
 #include "faces/win32/win32_application.h"
 #include "faces/win32/win32_pagecontrol.h"
-#include "tests/scenarios/control_text.h"
 #include "ui/tform1.h"
 
 #include <cctype>
@@ -110,14 +109,6 @@ Win32WindowDriver::Win32WindowDriver()
     Settle();
     if (GetForegroundWindow() != FormWindow())
         throw ActionUnavailable("the program's window did not come to the front");
-}
-
-TControl& Win32WindowDriver::Named(const std::string& name)
-{
-    TControl* const control = form_.FindControl(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control named " + name);
-    return *control;
 }
 
 HWND Win32WindowDriver::FormWindow() const
@@ -271,21 +262,6 @@ std::string Win32WindowDriver::FocusName()
 {
     const NativeWindow* const focused = NativeWindow::Of(GetFocus());
     return focused == nullptr || &focused->Control() == &form_ ? "window" : focused->Control().Name();
-}
-
-std::string Win32WindowDriver::PageName()
-{
-    return form_.PageControl1->ActivePage()->Name();
-}
-
-std::string Win32WindowDriver::Text(const std::string& name)
-{
-    return ControlText(Named(name));
-}
-
-Box Win32WindowDriver::Bounds(const std::string& name)
-{
-    return Named(name).Bounds();
 }
 
 Box Win32WindowDriver::ClientArea()

@@ -34,9 +34,6 @@ public:
     void DragEdges(int width, int height) override;
 
     [[nodiscard]] std::string FocusName() override;
-    [[nodiscard]] std::string PageName() override;
-    [[nodiscard]] std::string Text(const std::string& name) override;
-    [[nodiscard]] Box Bounds(const std::string& name) override;
     [[nodiscard]] Box ClientArea() override;
     [[nodiscard]] std::vector<std::string> TakeFailures() override;
 
@@ -48,7 +45,6 @@ public:
     [[nodiscard]] std::vector<FailureBoxWatch::Box> TakeFailureBoxes();
 
 private:
-    [[nodiscard]] TControl& Named(const std::string& name);
     [[nodiscard]] HWND FormWindow() const;
     // A left click at that point of the screen.
     void ClickAt(POINT atScreen);

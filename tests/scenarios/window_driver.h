@@ -4,6 +4,7 @@
 #include "tests/scenarios/scenario_driver.h"
 
 class ScriptedRandomSource;
+class TControl;
 class TForm1;
 struct DemoState;
 
@@ -15,4 +16,13 @@ public:
     [[nodiscard]] virtual TForm1& Form() = 0;
     [[nodiscard]] virtual DemoState& Demo() = 0;
     [[nodiscard]] virtual ScriptedRandomSource& Random() = 0;
+
+    // What every face's window reads back alike: the core holds it.
+    [[nodiscard]] std::string PageName() override;
+    [[nodiscard]] std::string Text(const std::string& name) override;
+    [[nodiscard]] Box Bounds(const std::string& name) override;
+
+protected:
+    // The control of that name in the window; fails the test for none.
+    [[nodiscard]] TControl& Named(const std::string& name);
 };
