@@ -7,10 +7,10 @@
 // showing the step's final text at once.
 #include "button_hand_over_floor.h"
 #include "base/scripted_random_source.h"
+#include "heaviest_load.h"
 #include "toolkit_floor.h"
 #include "walk_through.h"
 
-#include "alphabet/decimal_alphabet.h"
 #include "demo/demo_state.h"
 #include "controls/tapplication.h"
 #include "controls/tbutton.h"
@@ -40,32 +40,8 @@
 
 namespace {
 
-// Draws that pick p = 37 and q = 41 (n = 1517) and E = 23, whose D = 1127 is
-// the largest D of all keys.
-const std::vector<int> LargestKeyDraws{11, 12, 23};
-const QString LargestKeyD = QStringLiteral("1127");
-// The largest D the field takes: four million multiplications for 400 blocks.
-const QString LargestFieldD = QStringLiteral("9999");
-
 constexpr int StepIterations = 20;
 constexpr int WholeTextIterations = 5;
-
-// A text of the given length that runs through every symbol of the alphabet
-// and one character outside it ("#", shown as itself), so that its blocks
-// take every value a text can give: at the 400 characters the memo takes,
-// 800 digits, 400 blocks and 86 distinct cipher values to decrypt.
-std::string TextOfLength(std::size_t length)
-{
-    std::string symbols;
-    for (std::int32_t code = 10; DecodeCode(code); ++code)
-        symbols += *DecodeCode(code);
-    symbols += '#';
-    std::string text;
-    while (text.size() < length)
-        text += symbols;
-    text.resize(length);
-    return text;
-}
 
 const char* StepName(WalkThrough::Step step)
 {
@@ -274,8 +250,8 @@ int main(int argc, char* argv[])
         return 1;
 
     const std::string text = TextOfLength(MaxBlocks);
-    WalkThrough withKeyD(form, text, LargestKeyD);
-    WalkThrough withFieldD(form, text, LargestFieldD);
+    WalkThrough withKeyD(form, text, QString::fromStdString(LargestKeyD));
+    WalkThrough withFieldD(form, text, QString::fromStdString(LargestFieldD));
     // The figures count only if the walk-through does what a user expects:
     // the receiver reads the text that was sent.
     withKeyD.PerformAll();

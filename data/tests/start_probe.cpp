@@ -5,14 +5,20 @@
 // that shows no window, "ended without a window, exit code: <n>".
 // Usage: start_probe SHORTCUT
 
+#include "started_program.h"
+
 #include <windows.h>
 #include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
+
+// Long enough for a slow first start.
+constexpr DWORD WindowWait = 60'000;
 
 void Print(const std::wstring& line)
 {
@@ -57,37 +63,6 @@ Shortcut ReadShortcut(const wchar_t* path)
     return {target, directory};
 }
 
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-// The process's visible top-level window that no other window owns.
-HWND MainWindowOf(DWORD processId)
-{
-    WindowSearch search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& wanted = *reinterpret_cast<WindowSearch*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner != wanted.processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER))
-                return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-DWORD ExitCodeOf(HANDLE process)
-{
-    WaitForSingleObject(process, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    return code;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -97,34 +72,26 @@ int wmain(int argc, wchar_t** argv)
     const Shortcut shortcut = ReadShortcut(argv[1]);
     Print(L"target: " + shortcut.target);
 
-    std::wstring commandLine = L"\"" + shortcut.target + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(shortcut.target.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        shortcut.workingDirectory.empty() ? nullptr : shortcut.workingDirectory.c_str(),
-                        &startup, &started))
-        Fail(L"the program does not start");
-    CloseHandle(started.hThread);
-
-    // Idle once its window is up and it waits for the user; a program that
-    // ends first is never idle.
-    WaitForInputIdle(started.hProcess, INFINITE);
-    if (WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
-        Print(L"ended without a window, exit code: " + std::to_wstring(ExitCodeOf(started.hProcess)));
-        return 0;
+    try {
+        StartedProgram program(shortcut.target, shortcut.workingDirectory);
+        const HWND window = program.WaitForMainWindow(WindowWait);
+        if (program.Ended()) {
+            Print(L"ended without a window, exit code: " + std::to_wstring(program.ExitCode()));
+            return 0;
+        }
+        if (!window) {
+            Print(L"running without a window");
+            program.Kill();
+            return 1;
+        }
+        wchar_t caption[256] = {};
+        GetWindowTextW(window, caption, 256);
+        Print(std::wstring(L"window: ") + caption);
+        Print(L"exit code: " + std::to_wstring(program.Close(window)));
+    } catch (const std::runtime_error& failure) {
+        const std::string what = failure.what();
+        Print(L"start_probe: " + std::wstring(what.begin(), what.end()));
+        return 2;
     }
-    const HWND window = MainWindowOf(started.dwProcessId);
-    if (!window) {
-        Print(L"running without a window");
-        TerminateProcess(started.hProcess, 1);
-        return 1;
-    }
-    wchar_t caption[256] = {};
-    GetWindowTextW(window, caption, 256);
-    Print(std::wstring(L"window: ") + caption);
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    Print(L"exit code: " + std::to_wstring(ExitCodeOf(started.hProcess)));
-    CloseHandle(started.hProcess);
     return 0;
 }
