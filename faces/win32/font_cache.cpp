@@ -4,11 +4,20 @@
 #include "faces/win32/screen_scale.h"
 #include "faces/win32/wide_text.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
 
 namespace {
+
+// One memory device context for every measurement: a screen's device
+// context is made afresh for each, which costs more than the measurement.
+HDC MeasuringDc()
+{
+    static HDC const dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
 
 // Whether a typeface of that name is installed.
 bool IsInstalled(const std::wstring& family)
@@ -17,36 +26,29 @@ bool IsInstalled(const std::wstring& family)
     wanted.lfCharSet = DEFAULT_CHARSET;
     family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
     bool found = false;
-    HDC const screen = GetDC(nullptr);
     EnumFontFamiliesExW(
-        screen, &wanted,
+        MeasuringDc(), &wanted,
         [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
             *reinterpret_cast<bool*>(seen) = true;
             return 0;
         },
         reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
     return found;
 }
 
 // The first of the font's families that is installed, else its last.
 const FontFamily& FamilyAtHand(const FontSpec& spec)
 {
-    for (const FontFamily& family : spec.families) {
-        if (IsInstalled(WideFromUtf8(family.name)))
-            return family;
-    }
-    return spec.families.back();
+    const auto installed = std::find_if(spec.families.begin(), spec.families.end(),
+                                        [](const FontFamily& family) { return IsInstalled(WideFromUtf8(family.name)); });
+    return installed != spec.families.end() ? *installed : spec.families.back();
 }
 
 TEXTMETRICW MetricsOf(HFONT font)
 {
-    HDC const screen = GetDC(nullptr);
-    HGDIOBJ const before = SelectObject(screen, font);
+    const MeasuringContext measuring(font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, before);
-    ReleaseDC(nullptr, screen);
+    GetTextMetricsW(measuring.Get(), &metrics);
     return metrics;
 }
 
@@ -76,6 +78,17 @@ private:
 };
 
 } // namespace
+
+MeasuringContext::MeasuringContext(HFONT font)
+    : dc_(MeasuringDc())
+    , before_(SelectObject(dc_, font))
+{
+}
+
+MeasuringContext::~MeasuringContext()
+{
+    SelectObject(dc_, before_);
+}
 
 HFONT MakeFont(const FontSpec& spec, int pixelHeight)
 {

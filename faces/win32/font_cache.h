@@ -16,3 +16,19 @@
 
 // The height of a line of the font's text.
 [[nodiscard]] int LineHeight(HFONT font);
+
+// A device context of the screen's kind, kept for measuring texts, with a
+// font selected into it for as long as it lives.
+class MeasuringContext {
+public:
+    explicit MeasuringContext(HFONT font);
+    ~MeasuringContext();
+    MeasuringContext(const MeasuringContext&) = delete;
+    MeasuringContext& operator=(const MeasuringContext&) = delete;
+
+    [[nodiscard]] HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ before_;
+};

@@ -34,7 +34,7 @@ NativeWindow::NativeWindow(TControl& control, HWND window)
     , window_(window)
 {
     Listen(window_);
-    ShowFont();
+    static_cast<void>(SendFont());
 }
 
 NativeWindow::~NativeWindow()
@@ -145,6 +145,7 @@ void NativeWindow::RebuildWithStyle(DWORD style)
     RemoveWindowSubclass(window_, &Procedure, 0);
     DestroyWindow(window_);
     window_ = rebuilt;
+    placed_ = place;
     Listen(window_);
     ShowFont();
 }
@@ -153,7 +154,13 @@ void NativeWindow::PlaceWindow(const Box& box)
 {
     box_ = box;
     const RECT place = ScreenScale::Scaled(box);
-    MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+    // Each move costs the window system a round trip: a window stays where it is, and one not yet
+    // shown is drawn once, when it is.
+    if (EqualRect(&place, &placed_) != FALSE)
+        return;
+    placed_ = place;
+    MoveWindow(window_, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               IsWindowVisible(window_));
     Measured();
 }
 
@@ -191,9 +198,19 @@ HFONT NativeWindow::ShownFontHandle() const
     return font != nullptr ? SharedFont(*font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
+bool NativeWindow::SendFont() const
+{
+    HFONT const font = ShownFontHandle();
+    if (reinterpret_cast<HFONT>(SendMessageW(window_, WM_GETFONT, 0, 0)) == font)
+        return false;
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(window_));
+    return true;
+}
+
 void NativeWindow::ShowFont()
 {
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(ShownFontHandle()), TRUE);
+    if (!SendFont())
+        return;
     for (const TControl* const inside : control_.Controls()) {
         if (NativeWindow& view = Of(*inside); !view.ownFont_)
             view.ShowFont();

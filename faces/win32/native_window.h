@@ -78,11 +78,16 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR view);
-    // Sends the window its font, and the controls inside that have none of their own.
+    // Gives the window the font it shows; false when it had it already.
+    [[nodiscard]] bool SendFont() const;
+    // Sends the window its font, and the controls inside that have none of
+    // their own, each measuring itself again.
     void ShowFont();
 
     TControl& control_;
     HWND window_;
+    // Where the window was last put, in the screen's pixels.
+    RECT placed_{0, 0, 0, 0};
     std::optional<FontSpec> ownFont_;
     TextColour colour_ = TextColour::WindowText;
 };

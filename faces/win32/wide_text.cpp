@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 std::wstring WideFromUtf8(std::string_view utf8Text)
 {
     if (utf8Text.empty())
@@ -31,7 +34,8 @@ std::wstring WideFromCp1252(std::string_view cp1252Text)
 {
     std::wstring wide;
     wide.reserve(cp1252Text.size());
-    for (const char byte : cp1252Text)
-        wide.push_back(static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte))));
+    std::transform(cp1252Text.begin(), cp1252Text.end(), std::back_inserter(wide), [](char byte) {
+        return static_cast<wchar_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+    });
     return wide;
 }

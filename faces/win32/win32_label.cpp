@@ -4,6 +4,7 @@
 #include "controls/caption_marks.h"
 #include "controls/tcustomlabel.h"
 #include "faces/win32/caption_lines.h"
+#include "faces/win32/font_cache.h"
 #include "faces/win32/screen_scale.h"
 #include "faces/win32/wide_text.h"
 #include "faces/win32/window_class.h"
@@ -16,29 +17,6 @@
 namespace {
 
 constexpr DWORD WrappingStyles = SS_LEFT | SS_LEFTNOWORDWRAP | SS_EDITCONTROL;
-
-// A device context of the screen with the font selected, for measuring.
-class MeasuringContext {
-public:
-    explicit MeasuringContext(HFONT font)
-        : dc_(GetDC(nullptr))
-        , before_(SelectObject(dc_, font))
-    {
-    }
-    ~MeasuringContext()
-    {
-        SelectObject(dc_, before_);
-        ReleaseDC(nullptr, dc_);
-    }
-    MeasuringContext(const MeasuringContext&) = delete;
-    MeasuringContext& operator=(const MeasuringContext&) = delete;
-
-    [[nodiscard]] HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ before_;
-};
 
 } // namespace
 

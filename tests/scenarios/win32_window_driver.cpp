@@ -11,8 +11,10 @@
 #include "faces/win32/win32_pagecontrol.h"
 #include "ui/tform1.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -53,12 +55,12 @@ INPUT MouseInput(DWORD flags, POINT atScreen = {0, 0})
 // The modifiers held down around a key, and let go after it in reverse.
 void AddStroke(std::vector<INPUT>& inputs, const std::vector<WORD>& modifiers, INPUT down, INPUT up)
 {
-    for (const WORD modifier : modifiers)
-        inputs.push_back(KeyInput(modifier, false));
+    std::transform(modifiers.begin(), modifiers.end(), std::back_inserter(inputs),
+                   [](WORD modifier) { return KeyInput(modifier, false); });
     inputs.push_back(down);
     inputs.push_back(up);
-    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
-        inputs.push_back(KeyInput(*modifier, true));
+    std::transform(modifiers.rbegin(), modifiers.rend(), std::back_inserter(inputs),
+                   [](WORD modifier) { return KeyInput(modifier, true); });
 }
 
 // A named key, or a letter or a digit by its key code, which for a letter is the upper case one.
@@ -273,9 +275,10 @@ Box Win32WindowDriver::ClientArea()
 
 std::vector<std::string> Win32WindowDriver::TakeFailures()
 {
+    const std::vector<FailureBoxWatch::Box> boxes = TakeFailureBoxes();
     std::vector<std::string> texts;
-    for (const FailureBoxWatch::Box& box : TakeFailureBoxes())
-        texts.push_back(box.text);
+    std::transform(boxes.begin(), boxes.end(), std::back_inserter(texts),
+                   [](const FailureBoxWatch::Box& box) { return box.text; });
     return texts;
 }
 
