@@ -37,11 +37,11 @@ bool IsInstalled(const std::wstring& family)
 }
 
 // The first of the font's families that is installed, else its last.
-const FontFamily& FamilyAtHand(const FontSpec& spec)
+const FontFamily& FamilyAtHand(const FontSpec& font)
 {
-    const auto installed = std::find_if(spec.families.begin(), spec.families.end(),
+    const auto installed = std::find_if(font.families.begin(), font.families.end(),
                                         [](const FontFamily& family) { return IsInstalled(WideFromUtf8(family.name)); });
-    return installed != spec.families.end() ? *installed : spec.families.back();
+    return installed != font.families.end() ? *installed : font.families.back();
 }
 
 TEXTMETRICW MetricsOf(HFONT font)
@@ -64,13 +64,13 @@ public:
             DeleteObject(font);
     }
 
-    HFONT For(const FontSpec& spec)
+    HFONT For(const FontSpec& font)
     {
-        const int height = ScreenScale::Scaled(spec.pixelHeight);
-        const auto key = std::make_tuple(std::string(spec.families.front().name), height, spec.bold);
+        const int height = ScreenScale::Scaled(font.pixelHeight);
+        const auto key = std::make_tuple(std::string(font.families.front().name), height, font.bold);
         if (const auto kept = fonts_.find(key); kept != fonts_.end())
             return kept->second;
-        return fonts_.emplace(key, MakeFont(spec, height)).first->second;
+        return fonts_.emplace(key, MakeFont(font, height)).first->second;
     }
 
 private:
@@ -90,13 +90,13 @@ MeasuringContext::~MeasuringContext()
     SelectObject(dc_, before_);
 }
 
-HFONT MakeFont(const FontSpec& spec, int pixelHeight)
+HFONT MakeFont(const FontSpec& font, int pixelHeight)
 {
-    const FontFamily& family = FamilyAtHand(spec);
+    const FontFamily& family = FamilyAtHand(font);
     LOGFONTW description{};
     // A negative height is the character height, without the internal leading.
     description.lfHeight = -pixelHeight;
-    description.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     description.lfCharSet = DEFAULT_CHARSET;
     WideFromUtf8(family.name).copy(description.lfFaceName, LF_FACESIZE - 1);
     if (family.stretch == 100)
@@ -108,10 +108,10 @@ HFONT MakeFont(const FontSpec& spec, int pixelHeight)
     return CreateFontIndirectW(&description);
 }
 
-HFONT SharedFont(const FontSpec& spec)
+HFONT SharedFont(const FontSpec& font)
 {
     static FontCache fonts;
-    return fonts.For(spec);
+    return fonts.For(font);
 }
 
 int LineHeight(HFONT font)

@@ -9,10 +9,10 @@
 // first that is installed, narrowed as the family asks.
 
 // A new font object at that character height in pixels; the caller deletes it.
-[[nodiscard]] HFONT MakeFont(const FontSpec& spec, int pixelHeight);
+[[nodiscard]] HFONT MakeFont(const FontSpec& font, int pixelHeight);
 
 // The font at the screen's scale, made once and kept for the program's life.
-[[nodiscard]] HFONT SharedFont(const FontSpec& spec);
+[[nodiscard]] HFONT SharedFont(const FontSpec& font);
 
 // The height of a line of the font's text.
 [[nodiscard]] int LineHeight(HFONT font);
