@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -69,7 +70,7 @@ protected:
     void PlaceWindow(const Box& box);
     void SetOwnFont(const FontSpec& font);
     void SetTextColour(TextColour colour);
-    void SetAccessibleName(const std::string& name) const;
+    void SetAccessibleName(const std::string& name);
     // The font the window shows: its own, else that of the control around it.
     [[nodiscard]] const FontSpec* ShownFont() const;
     [[nodiscard]] HFONT ShownFontHandle() const;
@@ -87,4 +88,6 @@ private:
     HWND window_;
     std::optional<FontSpec> ownFont_;
     TextColour colour_ = TextColour::WindowText;
+    // The name assistive technology reads for the window; none leaves the class's own.
+    std::shared_ptr<std::wstring> accessibleName_;
 };
