@@ -16,8 +16,8 @@ RT_MANIFEST = 24
 EMPTY_ENTRIES = ("InternalName", "LegalTrademarks", "OriginalFilename", "ProductName", "Comments")
 # DLLs that every Windows from 10 on brings; nothing of the compiler's own.
 SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll",
-               "kernel32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll", "shell32.dll",
-               "user32.dll", "uxtheme.dll"}
+               "kernel32.dll", "msvcrt.dll", "ole32.dll", "oleacc.dll", "oleaut32.dll",
+               "shell32.dll", "user32.dll", "uxtheme.dll"}
 
 program, version, description = sys.argv[1:]
 pe = pefile.PE(program)

@@ -3,13 +3,14 @@
 
 #include "controls/control_views.h"
 #include "controls/tcontrol.h"
-#include "faces/win32/accessible_name.h"
+#include "faces/win32/accessible_client.h"
 #include "faces/win32/font_cache.h"
 #include "faces/win32/look_brushes.h"
 #include "faces/win32/screen_scale.h"
 #include "faces/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <utility>
 
@@ -89,9 +90,14 @@ std::optional<FocusCause> NativeWindow::DirectedFocusCause()
     return directedCause;
 }
 
-std::optional<LRESULT> NativeWindow::Handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> NativeWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETOBJECT:
+        // A screen reader asks for the window's client object: a named window answers with its name.
+        if (window == window_ && accessibleName_ && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+            return NamedClientObject(window, wParam, accessibleName_);
+        break;
     case WM_SETFOCUS:
         control_.FocusArrived(directedCause.value_or(FocusCause::WindowActivated));
         break;
@@ -176,9 +182,17 @@ void NativeWindow::SetTextColour(TextColour colour)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void NativeWindow::SetAccessibleName(const std::string& name) const
+void NativeWindow::SetAccessibleName(const std::string& name)
 {
-    ::SetAccessibleName(window_, WideFromUtf8(name));
+    std::wstring wide = WideFromUtf8(name);
+    if (!accessibleName_)
+        accessibleName_ = std::make_shared<std::wstring>(std::move(wide));
+    else if (*accessibleName_ != wide)
+        *accessibleName_ = std::move(wide);
+    else
+        return;
+    // A screen reader showing the window reads the new name.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 const FontSpec* NativeWindow::ShownFont() const

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -67,7 +68,7 @@ protected:
     void PlaceWindow(const Box& box);
     void SetOwnFont(const FontSpec& font);
     void SetTextColour(TextColour colour);
-    void SetAccessibleName(const std::string& name) const;
+    void SetAccessibleName(const std::string& name);
     // The font the window shows: its own, else that of the control around it.
     [[nodiscard]] const FontSpec* ShownFont() const;
     [[nodiscard]] HFONT ShownFontHandle() const;
@@ -90,4 +91,6 @@ private:
     RECT placed_{0, 0, 0, 0};
     std::optional<FontSpec> ownFont_;
     TextColour colour_ = TextColour::WindowText;
+    // The name assistive technology reads for the window; none leaves the class's own.
+    std::shared_ptr<std::wstring> accessibleName_;
 };
