@@ -4,12 +4,18 @@
 // characters and D = 9999 typed into the D field. Each action runs from the
 // user's input, sent through the system's queue, to the end of the repaint it
 // causes, and is prepared afresh each run by a reset and the steps before it.
-// Prints a table of each action's median and 10th to 90th percentile in ms
-// over RUNS runs, and whether the median stays within 2 ms.
+// Besides the whole action, the same runs time its parts: the program's own
+// work (the routing of the button's release or the key presses, which run the
+// core's handler and bring the views up to date), the painting after it, and
+// the rest, the input's way through the window system (the press, the moves,
+// the keys' releases and the queue). Prints a table of each part's median and
+// 10th to 90th percentile in ms over RUNS runs, and whether the medians of the
+// whole and of the program's work stay within 2 ms.
 // Usage: window_steps [RUNS]     (default 30)
 
 #include "clock.h"
 #include "driven_walk_through.h"
+#include "routing_stopwatch.h"
 #include "spread.h"
 
 #include "bench/heaviest_load.h"
@@ -48,24 +54,46 @@ const char* ActionName(Step step)
     return "";
 }
 
-// The wall times of one action over the runs, each after an untimed preparation.
-std::vector<double> TimeAction(int runs, const std::function<void()>& prepare, const std::function<void()>& act)
+// The times of one action's runs, the whole and its parts, in ms.
+struct ActionTimes {
+    std::vector<double> whole;
+    std::vector<double> program;
+    std::vector<double> painting;
+    std::vector<double> rest;
+};
+
+// Times one action over the runs, each after an untimed preparation.
+ActionTimes TimeAction(RoutingStopwatch& stopwatch, int runs, const std::function<void()>& prepare,
+                       const std::function<void()>& act)
 {
-    std::vector<double> times;
+    ActionTimes times;
     for (int run = 0; run < runs; ++run) {
         prepare();
+        stopwatch.Restart();
         const double start = MillisecondsNow();
         act();
-        times.push_back(MillisecondsNow() - start);
+        const double whole = MillisecondsNow() - start;
+        const RoutedTimes parts = stopwatch.Take();
+        times.whole.push_back(whole);
+        times.program.push_back(parts.program);
+        times.painting.push_back(parts.painting);
+        times.rest.push_back(whole - parts.program - parts.painting);
     }
     return times;
 }
 
-void PrintRow(const std::string& action, const std::vector<double>& times)
+const char* WithinGoal(const Spread& spread)
 {
-    const Spread spread = SpreadOf(times);
-    std::printf("| %s | %s | %s |\n", action.c_str(), Described(spread, 2).c_str(),
-                spread.median <= StepGoalMilliseconds ? "yes" : "**no**");
+    return spread.median <= StepGoalMilliseconds ? "yes" : "**no**";
+}
+
+void PrintRow(const std::string& action, const ActionTimes& times)
+{
+    const Spread whole = SpreadOf(times.whole);
+    const Spread program = SpreadOf(times.program);
+    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", action.c_str(), Described(whole, 2).c_str(),
+                Described(program, 2).c_str(), Described(SpreadOf(times.painting), 2).c_str(),
+                Described(SpreadOf(times.rest), 2).c_str(), WithinGoal(whole), WithinGoal(program));
     std::fflush(stdout);
 }
 
@@ -79,7 +107,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        RoutingStopwatch stopwatch;
         Win32WindowDriver driver;
+        driver.RouteThrough([&stopwatch](MSG& message) { stopwatch.Route(message); });
         driver.Random().Script(LargestKeyDraws);
         const std::string text = TextOfLength(MaxBlocks);
         DrivenWalkThrough withKeyD(driver, text, LargestKeyD);
@@ -91,20 +121,22 @@ int main(int argc, char** argv)
             throw std::runtime_error("the walk-through does not return the text sent");
 
         std::printf("%d runs each; ms, median (10th\u201390th percentile)\n\n", runs);
-        std::printf("| action (at its heaviest) | ms | within 2 ms |\n|---|---:|---|\n");
+        std::printf("| action (at its heaviest) | whole | program's work | painting | rest: the input's way "
+                    "through Wine | whole within 2 ms | program's work within 2 ms |\n"
+                    "|---|---:|---:|---:|---:|---|---|\n");
         // What every click costs before the window does anything: the input's
         // way through the system and the face, on a panel that takes no click.
         withKeyD.Reset();
         PrintRow("bare click (on Panel1, which nothing answers)",
-                 TimeAction(runs, [] {}, [&] { driver.Click("Panel1"); }));
+                 TimeAction(stopwatch, runs, [] {}, [&] { driver.Click("Panel1"); }));
         PrintRow("\"&Neu\" after a whole walk-through (shows page 1)",
-                 TimeAction(runs, [&] { withKeyD.PerformAll(); }, [&] { withKeyD.Reset(); }));
+                 TimeAction(stopwatch, runs, [&] { withKeyD.PerformAll(); }, [&] { withKeyD.Reset(); }));
         for (const Step step : DrivenWalkThrough::AllSteps) {
-            PrintRow(ActionName(step), TimeAction(runs, [&] { withKeyD.PerformUpTo(step); },
+            PrintRow(ActionName(step), TimeAction(stopwatch, runs, [&] { withKeyD.PerformUpTo(step); },
                                                   [&] { withKeyD.Perform(step); }));
         }
         PrintRow("decryption step, 400 blocks, D = 9999",
-                 TimeAction(runs, [&] { withFieldD.PerformUpTo(Step::Decrypt); },
+                 TimeAction(stopwatch, runs, [&] { withFieldD.PerformUpTo(Step::Decrypt); },
                             [&] { withFieldD.Perform(Step::Decrypt); }));
 
         // A failure box makes the figures void.

@@ -3,7 +3,6 @@
 
 #include "controls/tpagecontrol.h"
 #include "controls/ttabsheet.h"
-#include "faces/win32/input_routing.h"
 #include "faces/win32/native_window.h"
 #include "faces/win32/screen_scale.h"
 #include "faces/win32/wide_text.h"
@@ -17,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -124,8 +124,13 @@ void Win32WindowDriver::Settle()
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (message.message == WM_QUIT)
             throw ActionUnavailable("the program's window was closed");
-        RouteMessage(message);
+        router_(message);
     }
+}
+
+void Win32WindowDriver::RouteThrough(Router router)
+{
+    router_ = std::move(router);
 }
 
 void Win32WindowDriver::Send(std::vector<INPUT> inputs)

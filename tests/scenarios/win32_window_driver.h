@@ -4,11 +4,13 @@
 #include "base/scripted_random_source.h"
 #include "controls/tapplication.h"
 #include "demo/demo_state.h"
+#include "faces/win32/input_routing.h"
 #include "tests/scenarios/failure_box_watch.h"
 #include "tests/scenarios/window_driver.h"
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 class TControl;
@@ -44,6 +46,11 @@ public:
     // The failure boxes shown since the last call, as they looked.
     [[nodiscard]] std::vector<FailureBoxWatch::Box> TakeFailureBoxes();
 
+    // Hands each message taken from the queue to router, which is to pass it
+    // on to RouteMessage; lets a watch see every message and its handling.
+    using Router = std::function<void(MSG&)>;
+    void RouteThrough(Router router);
+
 private:
     [[nodiscard]] HWND FormWindow() const;
     // A left click at that point of the screen.
@@ -64,4 +71,5 @@ private:
     FailureBoxWatch failureBoxes_;
     TApplication application_;
     TForm1& form_;
+    Router router_ = RouteMessage;
 };
