@@ -51,7 +51,7 @@ void RouteKeyPress(MSG& keyPress, TForm& form)
 // The control under a point of the screen, in that window; nullptr for none.
 TControl* ControlAt(POINT atScreen, const TForm& form)
 {
-    NativeWindow* const view = NativeWindow::Of(WindowFromPoint(atScreen));
+    const NativeWindow* const view = NativeWindow::Of(WindowFromPoint(atScreen));
     return view != nullptr && &view->Control().Window() == &form ? &view->Control() : nullptr;
 }
 
@@ -59,7 +59,7 @@ TControl* ControlAt(POINT atScreen, const TForm& form)
 
 void RouteMessage(MSG& message)
 {
-    NativeWindow* const view = NativeWindow::Of(message.hwnd);
+    const NativeWindow* const view = NativeWindow::Of(message.hwnd);
     TForm* const form = view != nullptr ? view->Control().Form() : nullptr;
     if (form == nullptr) {
         TranslateMessage(&message);

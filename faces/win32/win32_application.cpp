@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-void ShowMainWindow(TForm& mainWindow)
+void ShowMainWindow(const TForm& mainWindow)
 {
     HWND const window = NativeWindow::Of(mainWindow).Window();
     PlaceCentred(window);

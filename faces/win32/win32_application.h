@@ -12,4 +12,4 @@ class TForm;
 [[nodiscard]] std::unique_ptr<ApplicationFace> MakeWin32ApplicationFace(int& argc, char** argv);
 
 // Shows the main window for the first time, centred on the work area of its screen.
-void ShowMainWindow(TForm& mainWindow);
+void ShowMainWindow(const TForm& mainWindow);

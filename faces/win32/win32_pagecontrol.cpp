@@ -12,11 +12,12 @@
 
 namespace {
 
-TCITEMW TabItem(std::wstring& caption)
+TCITEMW TabItem(const std::wstring& caption)
 {
     TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = caption.data();
+    // The tab control copies the caption and never writes to it.
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
     return item;
 }
 
@@ -33,7 +34,7 @@ Win32PageControl::Win32PageControl(TPageControl& pageControl, HWND parent)
 
 void Win32PageControl::AddPage(TTabSheet& page)
 {
-    std::wstring caption = WideFromCp1252(page.Caption());
+    const std::wstring caption = WideFromCp1252(page.Caption());
     const TCITEMW item = TabItem(caption);
     SendMessageW(tabRow_, TCM_INSERTITEMW, pages_.size(), reinterpret_cast<LPARAM>(&item));
     HWND const pageWindow = NativeWindow::Of(page).Window();
@@ -44,7 +45,7 @@ void Win32PageControl::AddPage(TTabSheet& page)
 
 void Win32PageControl::ShowTabCaption(int index, const std::string& caption)
 {
-    std::wstring shown = WideFromCp1252(caption);
+    const std::wstring shown = WideFromCp1252(caption);
     const TCITEMW item = TabItem(shown);
     SendMessageW(tabRow_, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     Measured();

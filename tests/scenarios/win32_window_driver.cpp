@@ -92,6 +92,18 @@ void PutOnClipboard(const std::string& text)
     CloseClipboard();
 }
 
+// A window as a failure names it: its class and caption.
+std::string WindowDescription(HWND window)
+{
+    if (window == nullptr)
+        return "no window";
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    wchar_t caption[128] = {};
+    GetWindowTextW(window, caption, 128);
+    return "a window of class " + Utf8FromWide(className) + " captioned \"" + Utf8FromWide(caption) + "\"";
+}
+
 POINT CentreOf(HWND window, RECT area)
 {
     POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
@@ -135,6 +147,9 @@ void Win32WindowDriver::RouteThrough(Router router)
 
 void Win32WindowDriver::Send(std::vector<INPUT> inputs)
 {
+    // The system hands the input to the window in front; elsewhere it would be lost unseen.
+    if (HWND const front = GetForegroundWindow(); front != FormWindow())
+        throw ActionUnavailable("the program's window is not in front, but " + WindowDescription(front));
     const auto sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     if (sent != inputs.size())
         throw ActionUnavailable("the system took " + std::to_string(sent) + " of " + std::to_string(inputs.size())
