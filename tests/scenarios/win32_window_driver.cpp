@@ -39,16 +39,18 @@ INPUT UnicodeInput(wchar_t character, bool release)
     return input;
 }
 
-INPUT MouseInput(DWORD flags, POINT atScreen = {0, 0})
+// The pointer at that point of the screen, with a button's change there or
+// none. Each part of a click says where it is: the window system may still
+// move the pointer after an earlier move, and a press without a place is one
+// where the pointer is then.
+INPUT MouseInput(POINT atScreen, DWORD button = 0)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if ((flags & MOUSEEVENTF_ABSOLUTE) != 0) {
-        // Absolute places run from 0 to 65535 over the screen.
-        input.mi.dx = MulDiv(atScreen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(atScreen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    // Absolute places run from 0 to 65535 over the screen.
+    input.mi.dx = MulDiv(atScreen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(atScreen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     return input;
 }
 
@@ -92,6 +94,16 @@ void PutOnClipboard(const std::string& text)
     CloseClipboard();
 }
 
+// The key whose release ends the input sent, which the window never sees.
+constexpr WORD InputEndKey = VK_F24;
+// The longest the system may take to hand the input on, on a busy machine.
+constexpr ULONGLONG InputWait = 30'000;
+
+[[nodiscard]] bool IsInputEnd(const MSG& message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_KEYUP) && message.wParam == InputEndKey;
+}
+
 // A window as a failure names it: its class and caption.
 std::string WindowDescription(HWND window)
 {
@@ -133,10 +145,34 @@ HWND Win32WindowDriver::FormWindow() const
 void Win32WindowDriver::Settle()
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-        if (message.message == WM_QUIT)
-            throw ActionUnavailable("the program's window was closed");
-        router_(message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
+        Route(message);
+}
+
+void Win32WindowDriver::Route(MSG& message)
+{
+    if (message.message == WM_QUIT)
+        throw ActionUnavailable("the program's window was closed");
+    router_(message);
+}
+
+void Win32WindowDriver::AwaitInputEnd()
+{
+    const ULONGLONG deadline = GetTickCount64() + InputWait;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            if (!IsInputEnd(message))
+                Route(message);
+            else if (message.message == WM_KEYUP)
+                return;
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline
+            || MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT)
+                   == WAIT_TIMEOUT)
+            throw ActionUnavailable("the input sent did not reach the program's window within "
+                                    + std::to_string(InputWait / 1000) + " s");
     }
 }
 
@@ -150,17 +186,20 @@ void Win32WindowDriver::Send(std::vector<INPUT> inputs)
     // The system hands the input to the window in front; elsewhere it would be lost unseen.
     if (HWND const front = GetForegroundWindow(); front != FormWindow())
         throw ActionUnavailable("the program's window is not in front, but " + WindowDescription(front));
+    // The system queues the input on its own time; a key no one uses, sent last, tells when all of it is there.
+    inputs.push_back(KeyInput(InputEndKey, false));
+    inputs.push_back(KeyInput(InputEndKey, true));
     const auto sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     if (sent != inputs.size())
         throw ActionUnavailable("the system took " + std::to_string(sent) + " of " + std::to_string(inputs.size())
                                 + " inputs");
+    AwaitInputEnd();
     Settle();
 }
 
 void Win32WindowDriver::ClickAt(POINT atScreen)
 {
-    Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, atScreen), MouseInput(MOUSEEVENTF_LEFTDOWN),
-          MouseInput(MOUSEEVENTF_LEFTUP)});
+    Send({MouseInput(atScreen), MouseInput(atScreen, MOUSEEVENTF_LEFTDOWN), MouseInput(atScreen, MOUSEEVENTF_LEFTUP)});
 }
 
 void Win32WindowDriver::Click(const std::string& name)

@@ -61,6 +61,9 @@ private:
     void Command(WPARAM command);
     // Hands every message waiting in the queue to the face, until none is left.
     void Settle();
+    // Hands the messages on until the end of the input sent has come.
+    void AwaitInputEnd();
+    void Route(MSG& message);
 
     int argc_ = 1;
     char programName_[24] = "rsa-chiffrierverfahren";
