@@ -69,20 +69,6 @@ void WalkThrough::Perform(Step step)
     }
 }
 
-void WalkThrough::PerformUpTo(Step step)
-{
-    Reset();
-    const auto end = std::find(AllSteps.begin(), AllSteps.end(), step);
-    std::for_each(AllSteps.begin(), end, [this](Step earlier) { Perform(earlier); });
-}
-
-void WalkThrough::PerformAll()
-{
-    Reset();
-    for (const Step step : AllSteps)
-        Perform(step);
-}
-
 void WalkThrough::Click(QWidget& widget)
 {
     QTest::mouseClick(&widget, Qt::LeftButton);

@@ -62,16 +62,3 @@ void DrivenWalkThrough::Perform(Step step)
     }
 }
 
-void DrivenWalkThrough::PerformUpTo(Step step)
-{
-    Reset();
-    const auto end = std::find(AllSteps.begin(), AllSteps.end(), step);
-    std::for_each(AllSteps.begin(), end, [this](Step earlier) { Perform(earlier); });
-}
-
-void DrivenWalkThrough::PerformAll()
-{
-    Reset();
-    for (const Step step : AllSteps)
-        Perform(step);
-}

@@ -61,7 +61,8 @@ protected:
     {
         switch (message) {
         case WM_CHAR:
-            // A key's own text the window typed or refused at its press.
+            // Characters that come without a key's press, as an input method's; the
+            // routing keeps a key's own from the field, as the window typed or refused them.
             if (wParam >= L' ')
                 Perform(EditAction::Type, Utf8FromWide(std::wstring(1, static_cast<wchar_t>(wParam))));
             return 0;
